@@ -1,0 +1,145 @@
+// Shared helpers: the host bridge, the text rules every action follows, and
+// small utilities. The declarations use no Windows types; the rules marked
+// "pure" below are implemented without Windows (UTextRules.cpp) so they can
+// be reasoned about and tested on their own.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "UTypes.h"
+
+namespace xt {
+
+// ---- Host bridge ---------------------------------------------------------
+// Without the matching callback (never handed over) these do nothing and a
+// read gives the empty text.
+
+void SetHostVariable(const std::string& Name, const std::string& Value);
+// Writes the numbered variable BaseName followed by Index in decimal.
+void SetHostVariableItem(int32_t Index, const std::string& BaseName,
+                         const std::string& Value);
+std::string GetHostVariable(const std::string& Name);
+// Sends "ClearVariables \"Name\"".
+void ClearHostVariable(const std::string& Name);
+// Sends the DefineVar line for Name, then clears it.
+void DefineHostVariable(const std::string& Name);
+// Hands one line of host script to the host.
+void RunHostScriptLine(const std::string& Line);
+// Replaces List with the host list of that kind; untouched without the
+// interface-access callback.
+void GetHostList(int32_t Kind, TArrayStrings& List);
+void GetSubroutineList(TArrayStrings& List);
+bool SubroutineExists(const std::string& Name);
+// The publication's title, from the variable "PubTitle".
+std::string GetPublicationTitle();
+
+// Writes Text into the variable "LastError".
+void SetLastErrorText(const std::string& Text);
+
+// ---- Host texts handed out from the global heap ---------------------------
+// Frees the block a slot holds (if any) and sets the slot to null.
+void FreeHostText(char*& Slot);
+// Frees what the slot held, then stores a new global-heap copy of Text.
+void AssignHostText(char*& Slot, const char* Text);
+
+// ---- Text rules (pure) -----------------------------------------------------
+
+// Reads an integer text: optional leading spaces, an optional sign, then
+// decimal digits or "$", "x", "X", "0x", "0X" and up to eight hexadecimal
+// digits taken as a 32-bit pattern. Nothing may follow the digits.
+bool TryParseIntegerText(std::string_view Text, int32_t& Value);
+// The same, giving Default for a text that is not an integer text.
+int32_t IntegerTextOr(std::string_view Text, int32_t Default);
+
+// The pieces of Source between the occurrences of Delimiter (byte compare,
+// case significant; an empty delimiter never occurs). Always one piece at
+// least.
+TArrayStrings SplitString(std::string_view Delimiter, std::string_view Source);
+
+// Calls Line for each line of Text: a line ends at CR LF, a lone CR or a lone
+// LF; a break at the very end adds no empty line; a zero byte ends the text.
+// The views point into Text.
+template <typename F>
+void ForEachLine(std::string_view Text, F&& Line) {
+  const size_t Nul = Text.find('\0');
+  if (Nul != std::string_view::npos) Text = Text.substr(0, Nul);
+  size_t Start = 0;
+  const size_t Size = Text.size();
+  while (Start < Size) {
+    size_t End = Start;
+    while (End < Size && Text[End] != '\r' && Text[End] != '\n') ++End;
+    Line(Text.substr(Start, End - Start));
+    if (End < Size && Text[End] == '\r' && End + 1 < Size &&
+        Text[End + 1] == '\n')
+      ++End;
+    Start = End + 1;
+  }
+}
+TArrayStrings SplitLines(std::string_view Text);
+
+// True for "1", "true" and "checked", letters A to Z in any case.
+bool IsTrueText(std::string_view Text);
+
+// Removes every byte of code 32 or less from both ends.
+std::string_view TrimBlanks(std::string_view Text);
+
+// Colour value R + G*256 + B*65536 from "r,g,b"; 0 unless three parts.
+uint32_t ParseHostColor(std::string_view Text);
+// "r,g,b" from the three low bytes of Colour.
+std::string FormatHostColor(uint32_t Colour);
+
+// Fills each "%s" of Pattern with the next text, in order ("%%" gives "%").
+std::string FormatText(std::string_view Pattern,
+                       std::initializer_list<std::string_view> Args);
+
+// The process-wide random generator: one 32-bit state, 0 at load.
+// One step: State = State * 134775813 + 1 (mod 2^32).
+uint32_t RandomBelow(uint32_t N);  // N >= 1
+uint8_t RandomByte();
+void RandomSeed(uint32_t State);
+uint32_t RandomState();
+
+// ---- Windows-backed helpers ----------------------------------------------
+
+// Trims characters of code 32 or less from the ends, working on the text as
+// UTF-16 in the system ANSI code page (so double-byte characters stay whole).
+std::string TrimText(const std::string& Text);
+std::string TrimLeftText(const std::string& Text);
+std::string TrimRightText(const std::string& Text);
+
+// Compares without regard to letter case under the user's locale.
+bool SameTextLocale(std::string_view A, std::string_view B);
+
+// The system's message text for an error code, without trailing blanks,
+// control characters and full stops.
+std::string SystemErrorText(uint32_t Code);
+// The message for the calling thread's last Windows error.
+std::string LastSystemErrorText();
+
+// True when the path names an existing file (not a folder). The path is
+// tested exactly as given.
+bool FileExists(const std::string& Path);
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& Path, std::string& Data);
+// Writes Lines, each ended by CR LF, replacing any file of that path.
+bool WriteTextLines(const std::string& Path, const TArrayStrings& Lines);
+
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" from a new GUID.
+std::string CreateGuidString();
+// A new unique path in the temporary folder; the file is not created.
+std::string MakeTempFilePath(const std::string& Extension);
+
+// Shorthands for the two shared messages.
+std::string InvalidArgumentsText(std::string_view ActionName);
+std::string FileNotExistsText(std::string_view FileName);
+
+// The result words.
+constexpr const char* STrue = "True";
+constexpr const char* SFalse = "False";
+constexpr const char* SCancel = "Cancel";
+inline const char* BoolText(bool Value) { return Value ? STrue : SFalse; }
+
+}  // namespace xt
