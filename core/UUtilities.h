@@ -142,4 +142,8 @@ constexpr const char* SFalse = "False";
 constexpr const char* SCancel = "Cancel";
 inline const char* BoolText(bool Value) { return Value ? STrue : SFalse; }
 
+// ---- Colour helpers (implemented in UUtilitiesColor.cpp) ------------------
+
+// ---- Further shared helpers ------------------------------------------------
+
 }  // namespace xt

@@ -1,10 +1,13 @@
 #!/bin/sh
 # The test rig: an Xvfb display and a Wine prefix of the build's own.
-#   rig.sh setup DIR WINE_RUN    starts Xvfb (display number in DIR/display),
-#                                makes the prefix once, keeps a wineserver up
+#   rig.sh setup DIR WINE_RUN [PREFIX...]
+#                                starts Xvfb (display number in DIR/display),
+#                                makes the prefix DIR/wineprefix and each
+#                                DIR/PREFIX once, keeps their wineservers up
 #   rig.sh cleanup DIR WINE_RUN  stops the wineservers and Xvfb
 set -u
 cmd=$1 dir=$2 wrun=$3
+shift 3
 
 prefixes() { for p in "$dir"/wineprefix*; do [ -d "$p" ] && echo "$p"; done; }
 
@@ -27,9 +30,12 @@ setup)
   fi
   echo "display :$(cat "$dir/display")"
   # The first start of a prefix makes it (a few seconds); later ones reuse it.
-  "$wrun" wineboot -i >"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log"; exit 1; }
-  WINEPREFIX="$dir/wineprefix" wineserver -p
-  echo "prefix $dir/wineprefix"
+  for name in wineprefix "$@"; do
+    XT_WINEPREFIX="$dir/$name" "$wrun" wineboot -i >"$dir/wineboot.log" 2>&1 ||
+      { cat "$dir/wineboot.log"; exit 1; }
+    WINEPREFIX="$dir/$name" wineserver -p
+    echo "prefix $dir/$name"
+  done
   ;;
 cleanup)
   for p in $(prefixes); do WINEPREFIX="$p" wineserver -k 2>/dev/null; done
