@@ -165,11 +165,15 @@ bool SameTextLocale(std::string_view A, std::string_view B) {
 }
 
 std::string SystemErrorText(uint32_t Code) {
-  char Buffer[256];
+  char* Buffer = nullptr;
   const DWORD Length = FormatMessageA(
-      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Code,
-      MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), Buffer, sizeof Buffer, nullptr);
-  std::string Text(Buffer, Length);
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+          FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, Code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+      reinterpret_cast<char*>(&Buffer), 0, nullptr);
+  // At most 256 characters of the system's text.
+  std::string Text(Buffer ? Buffer : "", std::min<DWORD>(Length, 256));
+  if (Buffer) LocalFree(Buffer);
   while (!Text.empty() &&
          (static_cast<unsigned char>(Text.back()) <= 32 || Text.back() == '.'))
     Text.pop_back();
