@@ -144,6 +144,17 @@ inline const char* BoolText(bool Value) { return Value ? STrue : SFalse; }
 
 // ---- Colour helpers (implemented in UUtilitiesColor.cpp) ------------------
 
+// "RRGGBB" in upper-case hexadecimal from a host colour text (read with
+// ParseHostColor, so anything but three parts gives "000000").
+std::string HostColorToHex(std::string_view Text);
+// Host colour text from "RRGGBB" (either case, one leading "#" allowed,
+// blanks around it ignored); anything else gives "0,0,0".
+std::string HexToHostColor(std::string_view Text);
+// The colour value of the screen pixel under the mouse cursor: 0 when the
+// screen or the cursor position cannot be read, all bits set when the pixel
+// cannot be.
+uint32_t GetColorUnderCursor();
+
 // ---- Further shared helpers ------------------------------------------------
 
 }  // namespace xt

@@ -1,0 +1,18 @@
+#include "UActions.h"
+#include "UConversions.h"
+#include "UUtilities.h"
+
+namespace xt {
+
+bool DecimalToBinActionExec(PChar Value, PChar ResultVar) {
+  int32_t Number;
+  if (!TryParseIntegerText(Value, Number)) {
+    SetLastErrorText(InvalidArgumentsText("xtDecimalToBin"));
+    SetHostVariable(ResultVar, SFalse);
+    return false;
+  }
+  SetHostVariable(ResultVar, IntToBinText(Number));
+  return true;
+}
+
+}  // namespace xt

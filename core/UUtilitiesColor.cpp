@@ -1,0 +1,58 @@
+// Colour helpers of the "Colors" actions. The two text conversions are
+// pure; only the screen read needs Windows.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "UUtilities.h"
+
+namespace xt {
+
+namespace {
+
+int HexDigitValue(char C) {
+  if (C >= '0' && C <= '9') return C - '0';
+  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string HostColorToHex(std::string_view Text) {
+  const uint32_t Colour = ParseHostColor(Text);
+  char Buffer[8];
+  std::snprintf(Buffer, sizeof Buffer, "%.2X%.2X%.2X", Colour & 0xFFu,
+                (Colour >> 8) & 0xFFu, (Colour >> 16) & 0xFFu);
+  return Buffer;
+}
+
+std::string HexToHostColor(std::string_view Text) {
+  Text = TrimBlanks(Text);
+  if (!Text.empty() && Text.front() == '#') Text.remove_prefix(1);
+  uint32_t Colour = 0;
+  if (Text.size() == 6) {
+    uint32_t Bytes[3];
+    bool Valid = true;
+    for (int I = 0; I < 3 && Valid; ++I) {
+      const int High = HexDigitValue(Text[2 * I]);
+      const int Low = HexDigitValue(Text[2 * I + 1]);
+      Valid = High >= 0 && Low >= 0;
+      Bytes[I] = static_cast<uint32_t>(High * 16 + Low);
+    }
+    if (Valid) Colour = Bytes[0] + Bytes[1] * 256u + Bytes[2] * 65536u;
+  }
+  return FormatHostColor(Colour);
+}
+
+uint32_t GetColorUnderCursor() {
+  HDC Screen = GetDC(nullptr);
+  if (!Screen) return 0;
+  uint32_t Colour = 0;
+  POINT Cursor;
+  if (GetCursorPos(&Cursor)) Colour = GetPixel(Screen, Cursor.x, Cursor.y);
+  ReleaseDC(nullptr, Screen);
+  return Colour;
+}
+
+}  // namespace xt

@@ -1,0 +1,130 @@
+// xtColorUnderCursor on the real screen: a topmost window of a known colour
+// is shown, the cursor placed over it, and the action reads the pixel.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "HostTest.h"
+
+namespace {
+
+using xttest::HostTest;
+using xttest::Writes;
+
+LRESULT CALLBACK SolidProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
+  switch (Message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT fills everything
+    case WM_PAINT: {
+      PAINTSTRUCT Paint;
+      HDC Dc = BeginPaint(Window, &Paint);
+      const COLORREF Colour =
+          static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+      HBRUSH Brush = CreateSolidBrush(Colour);
+      RECT Client;
+      GetClientRect(Window, &Client);
+      FillRect(Dc, &Client, Brush);
+      DeleteObject(Brush);
+      EndPaint(Window, &Paint);
+      return 0;
+    }
+  }
+  return DefWindowProcA(Window, Message, W, L);
+}
+
+void Pump(DWORD Milliseconds) {
+  const DWORD Start = GetTickCount();
+  do {
+    MSG Msg;
+    while (PeekMessageA(&Msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&Msg);
+      DispatchMessageA(&Msg);
+    }
+    Sleep(10);
+  } while (GetTickCount() - Start < Milliseconds);
+}
+
+// The screen pixel as the test itself reads it.
+COLORREF ScreenPixel(int X, int Y) {
+  HDC Screen = GetDC(nullptr);
+  const COLORREF Colour = GetPixel(Screen, X, Y);
+  ReleaseDC(nullptr, Screen);
+  return Colour;
+}
+
+std::string HostText(COLORREF C) {
+  char Buffer[16];
+  std::snprintf(Buffer, sizeof Buffer, "%u,%u,%u", GetRValue(C), GetGValue(C),
+                GetBValue(C));
+  return Buffer;
+}
+
+class ColourUnderCursor : public HostTest {
+ protected:
+  static constexpr int Left = 200, Top = 150, Size = 120;
+
+  void SetUp() override {
+    HostTest::SetUp();
+    WNDCLASSA Class{};
+    Class.lpfnWndProc = SolidProc;
+    Class.hInstance = GetModuleHandleA(nullptr);
+    Class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    Class.lpszClassName = "xtSolidColour";
+    RegisterClassA(&Class);
+    Window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "xtSolidColour",
+                             "", WS_POPUP, Left, Top, Size, Size, nullptr,
+                             nullptr, Class.hInstance, nullptr);
+    ASSERT_NE(Window, nullptr);
+    ShowWindow(Window, SW_SHOWNORMAL);
+    SetForegroundWindow(Window);
+    GetCursorPos(&Saved);
+  }
+
+  void TearDown() override {
+    if (Window) DestroyWindow(Window);
+    SetCursorPos(Saved.x, Saved.y);
+    HostTest::TearDown();
+  }
+
+  // Paints the window in Colour, places the cursor at (X, Y) and waits
+  // until the screen shows the colour there. False after a few seconds.
+  bool Show(COLORREF Colour, int X, int Y) {
+    SetWindowLongPtrA(Window, GWLP_USERDATA, static_cast<LONG_PTR>(Colour));
+    InvalidateRect(Window, nullptr, TRUE);
+    UpdateWindow(Window);
+    for (int I = 0; I < 300; ++I) {
+      SetCursorPos(X, Y);
+      Pump(10);
+      POINT At;
+      if (GetCursorPos(&At) && At.x == X && At.y == Y &&
+          WindowFromPoint(At) == Window && ScreenPixel(X, Y) == Colour)
+        return true;
+    }
+    return false;
+  }
+
+  HWND Window = nullptr;
+  POINT Saved{};
+};
+
+TEST_F(ColourUnderCursor, ReadsThePixelUnderTheCursor) {
+  const struct { COLORREF Colour; int X, Y; } Cases[] = {
+      {RGB(255, 255, 255), Left + 10, Top + 10},
+      {RGB(0, 0, 0), Left + Size / 2, Top + Size / 2},
+      {RGB(12, 34, 56), Left + Size - 1, Top + Size - 1},
+      {RGB(255, 128, 0), Left, Top},
+      {RGB(1, 254, 127), Left + 60, Top + 5},
+  };
+  for (const auto& C : Cases) {
+    ASSERT_TRUE(Show(C.Colour, C.X, C.Y))
+        << "screen shows " << HostText(ScreenPixel(C.X, C.Y)) << " for "
+        << HostText(C.Colour);
+    EXPECT_EQ(Exec(137, {"R"}), 1u);
+    EXPECT_EQ(Written(), (Writes{{"R", HostText(C.Colour)}}));
+  }
+}
+
+}  // namespace
