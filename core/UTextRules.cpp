@@ -7,13 +7,6 @@ namespace xt {
 
 namespace {
 
-int HexDigit(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
-}
-
 uint32_t RandomStateValue = 0;
 
 uint32_t RandomStep() {
@@ -22,6 +15,13 @@ uint32_t RandomStep() {
 }
 
 }  // namespace
+
+int HexDigitValue(char C) {
+  if (C >= '0' && C <= '9') return C - '0';
+  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+  return -1;
+}
 
 bool TryParseIntegerText(std::string_view Text, int32_t& Value) {
   size_t I = 0;
@@ -49,7 +49,7 @@ bool TryParseIntegerText(std::string_view Text, int32_t& Value) {
     uint32_t Bits = 0;
     int Significant = 0;
     for (; I < Size; ++I) {
-      const int D = HexDigit(Text[I]);
+      const int D = HexDigitValue(Text[I]);
       if (D < 0) return false;
       if (Significant || D) ++Significant;
       if (Significant > 8) return false;

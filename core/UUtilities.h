@@ -80,6 +80,9 @@ void ForEachLine(std::string_view Text, F&& Line) {
 }
 TArrayStrings SplitLines(std::string_view Text);
 
+// The value of a hexadecimal digit (either case), or -1.
+int HexDigitValue(char C);
+
 // True for "1", "true" and "checked", letters A to Z in any case.
 bool IsTrueText(std::string_view Text);
 

@@ -8,17 +8,6 @@
 
 namespace xt {
 
-namespace {
-
-int HexDigitValue(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
-
 std::string HostColorToHex(std::string_view Text) {
   const uint32_t Colour = ParseHostColor(Text);
   char Buffer[8];

@@ -1,5 +1,7 @@
 #include "UConversions.h"
 
+#include "UUtilities.h"
+
 namespace xt {
 
 std::string IntToBinText(int32_t Value) {
@@ -34,13 +36,6 @@ std::string IntToHexText(int32_t Value) {
 }
 
 namespace {
-
-int HexDigitValue(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  return -1;
-}
 
 int RomanLetterValue(char C) {
   switch (C) {
