@@ -75,6 +75,10 @@ TEST_F(Strings932Test, QuotingSkipsBytesInsideCharacters) {
       {4, {"\\" HYO "\\\\x\\", "\\"}, HYO "\\x"},
       {4, {"@" ISP "@@@", "@"}, ISP "@"},
       {4, {"'" HA "''" HI "'", "'"}, HA "'" HI},
+      // A lead byte may serve as the quote; where it opens a character it
+      // is not one, so the quoted text opens with the character 82 61.
+      {3, {"a" HA, "\x82"}, "\x82" "a" HA "\x82"},
+      {4, {"\x82" "a" HA "\x82", "\x82"}, "\x82" "a" HA "\x82"},
   });
 }
 
