@@ -1,11 +1,12 @@
 #include "UActions.h"
-#include "UUtilities.h"
+#include "UStrResult.h"
 
 namespace xt {
 
+// The text without the characters of code 32 or less at its start,
+// trimmed through UTF-16 so that double-byte characters stay whole.
 bool TrimLeftStrActionExec(PChar Text, PChar ResultVar) {
-  SetHostVariable(ResultVar, TrimLeftText(Text));
-  return true;
+  return WriteStrResult(ResultVar, [&] { return TrimLeftText(Text); });
 }
 
 }  // namespace xt

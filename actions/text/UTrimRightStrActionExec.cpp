@@ -1,11 +1,12 @@
 #include "UActions.h"
-#include "UUtilities.h"
+#include "UStrResult.h"
 
 namespace xt {
 
+// The text without the characters of code 32 or less at its end,
+// trimmed through UTF-16 so that double-byte characters stay whole.
 bool TrimRightStrActionExec(PChar Text, PChar ResultVar) {
-  SetHostVariable(ResultVar, TrimRightText(Text));
-  return true;
+  return WriteStrResult(ResultVar, [&] { return TrimRightText(Text); });
 }
 
 }  // namespace xt

@@ -1,11 +1,12 @@
 #include "UActions.h"
-#include "UUtilities.h"
+#include "UStrResult.h"
 
 namespace xt {
 
+// The text without the characters of code 32 or less at its two ends,
+// trimmed through UTF-16 so that double-byte characters stay whole.
 bool TrimStrActionExec(PChar Text, PChar ResultVar) {
-  SetHostVariable(ResultVar, TrimText(Text));
-  return true;
+  return WriteStrResult(ResultVar, [&] { return TrimText(Text); });
 }
 
 }  // namespace xt
