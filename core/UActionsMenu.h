@@ -70,7 +70,7 @@ template <typename... A>
 struct RoutineSig<bool (*)(A...)> {
   static constexpr size_t Arity = sizeof...(A);
   template <bool (*Fn)(A...), size_t... I>
-  static bool Call(PChar* Slots, std::index_sequence<I...>) {
+  static bool Call([[maybe_unused]] PChar* Slots, std::index_sequence<I...>) {
     return Fn(SlotArg<A>::Get(Slots, I)...);
   }
 };
