@@ -9,9 +9,15 @@
 namespace xt {
 
 std::vector<TNameItem> ParseNameList(std::string_view List) {
+  // "|" becomes ",". The second byte of a double-byte character may have
+  // the code of "|" (in code page 932, for example): it is left alone.
   std::string Text(List);
-  for (char& C : Text)
-    if (C == '|') C = ',';
+  for (size_t I = 0; I < Text.size(); ++I) {
+    if (IsDBCSLeadByte(static_cast<BYTE>(Text[I])) && I + 1 < Text.size())
+      ++I;
+    else if (Text[I] == '|')
+      Text[I] = ',';
+  }
   std::vector<TNameItem> Items;
   for (const std::string& Piece : SplitString(",", Text)) {
     TNameItem Item;
@@ -25,10 +31,6 @@ std::vector<TNameItem> ParseNameList(std::string_view List) {
 std::string_view DumpLineName(std::string_view Line) {
   const size_t Equal = Line.find('=');
   return Equal == std::string_view::npos ? std::string_view() : Line.substr(0, Equal);
-}
-
-bool DumpLineHasValue(std::string_view Line) {
-  return Line.find('=') != std::string_view::npos;
 }
 
 bool DumpLineMatches(std::string_view Line, std::string_view Prefix) {

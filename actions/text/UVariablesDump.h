@@ -20,10 +20,9 @@ struct TNameItem {
 };
 std::vector<TNameItem> ParseNameList(std::string_view List);
 
-// The name of a dump line (before the first "="), its value (after it), and
-// whether it holds "=" at all.
+// The name of a dump line: its text before the first "=" (the value is the
+// text after it); a line without "=" has the empty name.
 std::string_view DumpLineName(std::string_view Line);
-bool DumpLineHasValue(std::string_view Line);
 // Case-sensitive prefix test; the empty prefix matches every line, a line
 // with the empty name only the empty prefix.
 bool DumpLineMatches(std::string_view Line, std::string_view Prefix);
