@@ -1,0 +1,82 @@
+#include "UDateUtilities.h"
+
+#include <windows.h>
+
+#ifndef LOCALE_RETURN_GENITIVE_NAMES
+#define LOCALE_RETURN_GENITIVE_NAMES 0x10000000
+#endif
+
+namespace xt {
+
+namespace {
+
+std::string LocaleText(LCTYPE Type) {
+  const LCTYPE Query = Type | LOCALE_USE_CP_ACP;
+  const int Size = GetLocaleInfoA(LOCALE_USER_DEFAULT, Query, nullptr, 0);
+  if (Size <= 0) return {};
+  std::string Text(static_cast<size_t>(Size), '\0');
+  const int Got = GetLocaleInfoA(LOCALE_USER_DEFAULT, Query, Text.data(), Size);
+  Text.resize(Got > 0 ? static_cast<size_t>(Got - 1) : 0);
+  return Text;
+}
+
+std::string EraText() {
+  char Buffer[80] = "";
+  CALID Calendar = CAL_GREGORIAN;
+  DWORD Value = 0;
+  if (GetLocaleInfoA(LOCALE_USER_DEFAULT,
+                     LOCALE_ICALENDARTYPE | LOCALE_RETURN_NUMBER,
+                     reinterpret_cast<LPSTR>(&Value), sizeof Value / sizeof(char)) > 0 &&
+      Value != 0)
+    Calendar = Value;
+  if (GetCalendarInfoA(LOCALE_USER_DEFAULT, Calendar,
+                       CAL_SERASTRING | CAL_USE_CP_ACP, Buffer, sizeof Buffer,
+                       nullptr) <= 0)
+    return {};
+  return Buffer;
+}
+
+bool IsAnsiLeadByte(unsigned char Byte) { return IsDBCSLeadByte(Byte) != FALSE; }
+
+}  // namespace
+
+TDateTextSettings UserDateTextSettings(bool WithNames) {
+  TDateTextSettings Settings;
+  Settings.ShortDatePattern = LocaleText(LOCALE_SSHORTDATE);
+  const std::string Separator = LocaleText(LOCALE_SDATE);
+  Settings.Separator = Separator.empty() ? '/' : Separator[0];
+  SYSTEMTIME Now{};
+  GetLocalTime(&Now);
+  Settings.CurrentYear = Now.wYear;
+  Settings.IsLeadByte = IsAnsiLeadByte;
+  if (WithNames) {
+    for (int I = 0; I < 7; ++I) {
+      Settings.LongDayNames[I] = LocaleText(LOCALE_SDAYNAME1 + I);
+      Settings.ShortDayNames[I] = LocaleText(LOCALE_SABBREVDAYNAME1 + I);
+    }
+    for (int I = 0; I < 12; ++I) {
+      Settings.LongMonthNames[I] = LocaleText(LOCALE_SMONTHNAME1 + I);
+      Settings.ShortMonthNames[I] = LocaleText(LOCALE_SABBREVMONTHNAME1 + I);
+      Settings.GenitiveMonthNames[I] =
+          LocaleText((LOCALE_SMONTHNAME1 + I) | LOCALE_RETURN_GENITIVE_NAMES);
+    }
+    Settings.EraName = EraText();
+  }
+  return Settings;
+}
+
+bool ReadDateText(const std::string& Text, TDate& Date) {
+  return ParseDateText(Text, UserDateTextSettings(false), Date);
+}
+
+std::string WriteDateText(const TDate& Date) {
+  return FormatDateText(Date, UserDateTextSettings(true));
+}
+
+bool DateArgumentsFailure(const char* ActionName, PChar ResultVar) {
+  SetLastErrorText(InvalidArgumentsText(ActionName));
+  SetHostVariable(ResultVar, SFalse);
+  return false;
+}
+
+}  // namespace xt

@@ -1,0 +1,53 @@
+// What the "Date and time" actions share: their two messages, the user's
+// regional settings for date texts, and reading and writing date texts with
+// them.
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "UDateRules.h"
+#include "UTypes.h"
+#include "UUtilities.h"
+
+namespace xt {
+
+constexpr const char* SInvalidDateArguments =
+    "The provide arguments conform an invalid date";
+// Filled with the start and end date texts as the publication passed them.
+constexpr const char* SNowDateMustBeLess =
+    "The now date \"%s\" must be less than \"%s\"";
+
+// The user's short date pattern, date separator (the first character of the
+// locale's separator; "/" when it has none) and the current year, read at
+// each call; with the day, month and era names too when WithNames is set.
+TDateTextSettings UserDateTextSettings(bool WithNames);
+
+// A date text read with the user's settings.
+bool ReadDateText(const std::string& Text, TDate& Date);
+// The date as the user's locale shows a short date.
+std::string WriteDateText(const TDate& Date);
+
+// The bad-argument failure: the shared message with the action's name into
+// LastError, "False" into the result variable. Answers false.
+bool DateArgumentsFailure(const char* ActionName, PChar ResultVar);
+
+// Runs an action's work so that no error leaves it: one that escapes is
+// reported with its text in LastError and "False" in the result variable,
+// and the action answers false.
+template <typename F>
+bool GuardDateAction(PChar ResultVar, F&& Work) {
+  try {
+    return Work();
+  } catch (const std::exception& Error) {
+    try {
+      SetLastErrorText(Error.what());
+      SetHostVariable(ResultVar, SFalse);
+    } catch (...) {
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
+}  // namespace xt

@@ -1,0 +1,16 @@
+#include "UActions.h"
+#include "UDateUtilities.h"
+
+namespace xt {
+
+bool DayOfTheWeekActionExec(PChar DateText, PChar ResultVar) {
+  return GuardDateAction(ResultVar, [&] {
+    TDate Date;
+    if (!ReadDateText(DateText, Date))
+      return DateArgumentsFailure("xtDayOfTheWeek", ResultVar);
+    SetHostVariable(ResultVar, std::to_string(WeekdayNumber(DayNumber(Date))));
+    return true;
+  });
+}
+
+}  // namespace xt

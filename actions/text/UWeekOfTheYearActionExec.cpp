@@ -1,0 +1,16 @@
+#include "UActions.h"
+#include "UDateUtilities.h"
+
+namespace xt {
+
+bool WeekOfTheYearActionExec(PChar DateText, PChar ResultVar) {
+  return GuardDateAction(ResultVar, [&] {
+    TDate Date;
+    if (!ReadDateText(DateText, Date))
+      return DateArgumentsFailure("xtWeekOfTheYear", ResultVar);
+    SetHostVariable(ResultVar, std::to_string(IsoWeekOfYear(Date)));
+    return true;
+  });
+}
+
+}  // namespace xt
