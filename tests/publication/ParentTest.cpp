@@ -93,7 +93,9 @@ TEST_F(HostTest, PublicationParentWritesItsThreeVariablesInOrder) {
   EXPECT_TRUE(W[0].second == "True" || W[0].second == "False") << W[0].second;
   EXPECT_EQ(W[1].first, "P");
   EXPECT_EQ(W[2], (std::pair<std::string, std::string>{"R", "True"}));
-  if (W[1].second.empty()) EXPECT_EQ(W[0].second, "False");
+  if (W[1].second.empty()) {
+    EXPECT_EQ(W[0].second, "False");
+  }
 }
 
 TEST(PublicationParent, BothWaysOfAskingForTheImagePathAgree) {

@@ -183,7 +183,7 @@ TEST_F(PublicationTest, ExecActionsWithoutAReadableFileRunsNothing) {
   HANDLE Hold = CreateFileA(Locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(Hold, INVALID_HANDLE_VALUE);
-  for (const std::string Path : {Dir.File("missing.txt"), Dir.Path(), Locked, std::string()}) {
+  for (const std::string& Path : {Dir.File("missing.txt"), Dir.Path(), Locked, std::string()}) {
     SCOPED_TRACE(Path);
     EXPECT_EQ(Exec(kExecActions, {Path}), 1u);
     EXPECT_TRUE(Host.ScriptLines.empty());
@@ -358,7 +358,7 @@ TEST_F(PublicationTest, SaveVariablesToATargetThatCannotBeWritten) {
   HANDLE Hold = CreateFileA(Locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(Hold, INVALID_HANDLE_VALUE);
-  for (const std::string Path :
+  for (const std::string& Path :
        {Dir.File("no such folder\\x.txt"), Dir.Path(), Locked, std::string()}) {
     SCOPED_TRACE(Path);
     EXPECT_EQ(Exec(kSaveVariables, {"A", Path}), 1u);
