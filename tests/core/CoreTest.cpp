@@ -75,7 +75,9 @@ TEST_F(HostTest, TableReachesTheHostInCategoryOrder) {
     EXPECT_FALSE(Row.Hint.empty()) << Row.Name;
     EXPECT_EQ(Row.Name.rfind("xt", 0), 0u);
     EXPECT_TRUE(Names.insert(Row.Name).second) << Row.Name;
-    if (Row.Count == 0) EXPECT_EQ(Row.Kinds, std::vector<uint8_t>{0});
+    if (Row.Count == 0) {
+      EXPECT_EQ(Row.Kinds, std::vector<uint8_t>{0});
+    }
     for (uint32_t I = 0; I < Row.Count; ++I) ++Kinds[Row.Kinds[I]];
   }
   EXPECT_EQ(Headers, Categories);

@@ -63,7 +63,9 @@ TEST(IntegerText, AcceptsOnlyTheIntegerTextForms) {
   for (const IntCase& C : Cases) {
     int32_t Value = 12345;
     EXPECT_EQ(xt::TryParseIntegerText(C.Text, Value), C.Ok) << '"' << C.Text << '"';
-    if (C.Ok) EXPECT_EQ(Value, C.Value) << '"' << C.Text << '"';
+    if (C.Ok) {
+      EXPECT_EQ(Value, C.Value) << '"' << C.Text << '"';
+    }
     EXPECT_EQ(xt::IntegerTextOr(C.Text, -77), C.Ok ? C.Value : -77);
   }
 }
