@@ -152,6 +152,17 @@ void SetLastErrorText(const std::string& Text) {
   SetHostVariable("LastError", Text);
 }
 
+bool ReportFailure(const std::string& ResultVar, const std::string& ErrorText) {
+  SetLastErrorText(ErrorText);
+  SetHostVariable(ResultVar, SFalse);
+  return false;
+}
+
+bool ReportInvalidArguments(std::string_view ActionName,
+                            const std::string& ResultVar) {
+  return ReportFailure(ResultVar, InvalidArgumentsText(ActionName));
+}
+
 // ---- Windows-backed helpers ----------------------------------------------
 
 std::string TrimText(const std::string& Text) { return TrimWide(Text, true, true); }

@@ -38,6 +38,12 @@ std::string GetPublicationTitle();
 
 // Writes Text into the variable "LastError".
 void SetLastErrorText(const std::string& Text);
+// The usual failure of an action: the error text into "LastError", then
+// "False" into its result variable. Answers false, for the action to return.
+bool ReportFailure(const std::string& ResultVar, const std::string& ErrorText);
+// The same with the bad-argument message filled with the action's name.
+bool ReportInvalidArguments(std::string_view ActionName,
+                            const std::string& ResultVar);
 
 // ---- Host texts handed out from the global heap ---------------------------
 // Frees the block a slot holds (if any) and sets the slot to null.

@@ -73,10 +73,4 @@ std::string WriteDateText(const TDate& Date) {
   return FormatDateText(Date, UserDateTextSettings(true));
 }
 
-bool DateArgumentsFailure(const char* ActionName, PChar ResultVar) {
-  SetLastErrorText(InvalidArgumentsText(ActionName));
-  SetHostVariable(ResultVar, SFalse);
-  return false;
-}
-
 }  // namespace xt

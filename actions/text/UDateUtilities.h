@@ -28,10 +28,6 @@ bool ReadDateText(const std::string& Text, TDate& Date);
 // The date as the user's locale shows a short date.
 std::string WriteDateText(const TDate& Date);
 
-// The bad-argument failure: the shared message with the action's name into
-// LastError, "False" into the result variable. Answers false.
-bool DateArgumentsFailure(const char* ActionName, PChar ResultVar);
-
 // Runs an action's work so that no error leaves it: one that escapes is
 // reported with its text in LastError and "False" in the result variable,
 // and the action answers false.
@@ -41,8 +37,7 @@ bool GuardDateAction(PChar ResultVar, F&& Work) {
     return Work();
   } catch (const std::exception& Error) {
     try {
-      SetLastErrorText(Error.what());
-      SetHostVariable(ResultVar, SFalse);
+      ReportFailure(ResultVar, Error.what());
     } catch (...) {
     }
   } catch (...) {

@@ -7,7 +7,7 @@ bool DayOfTheWeekActionExec(PChar DateText, PChar ResultVar) {
   return GuardDateAction(ResultVar, [&] {
     TDate Date;
     if (!ReadDateText(DateText, Date))
-      return DateArgumentsFailure("xtDayOfTheWeek", ResultVar);
+      return ReportInvalidArguments("xtDayOfTheWeek", ResultVar);
     SetHostVariable(ResultVar, std::to_string(WeekdayNumber(DayNumber(Date))));
     return true;
   });

@@ -9,7 +9,7 @@ bool DaysBetweenActionExec(PChar FirstDate, PChar SecondDate, PChar ResultVar) {
   return GuardDateAction(ResultVar, [&] {
     TDate First, Second;
     if (!ReadDateText(FirstDate, First) || !ReadDateText(SecondDate, Second))
-      return DateArgumentsFailure("xtDaysBetween", ResultVar);
+      return ReportInvalidArguments("xtDaysBetween", ResultVar);
     SetHostVariable(ResultVar,
                     std::to_string(std::abs(DayNumber(Second) - DayNumber(First))));
     return true;

@@ -20,11 +20,9 @@ bool DaysBetweenExActionExec(PChar StartDate, PChar EndDate, PChar ResultVar) {
   return GuardDateAction(ResultVar, [&] {
     TDate Start, End;
     if (!ReadDateText(StartDate, Start) || !ReadDateText(EndDate, End))
-      return DateArgumentsFailure("xtDaysBetweenEx", ResultVar);
+      return ReportInvalidArguments("xtDaysBetweenEx", ResultVar);
     if (DayNumber(Start) >= DayNumber(End)) {
-      SetLastErrorText(FormatText(SNowDateMustBeLess, {StartDate, EndDate}));
-      SetHostVariable(ResultVar, SFalse);
-      return false;
+      return ReportFailure(ResultVar, FormatText(SNowDateMustBeLess, {StartDate, EndDate}));
     }
     CountWeekDays(ResultVar, Start, End);
     return true;

@@ -7,9 +7,7 @@ namespace xt {
 bool DecimalToBinActionExec(PChar Value, PChar ResultVar) {
   int32_t Number;
   if (!TryParseIntegerText(Value, Number)) {
-    SetLastErrorText(InvalidArgumentsText("xtDecimalToBin"));
-    SetHostVariable(ResultVar, SFalse);
-    return false;
+    return ReportInvalidArguments("xtDecimalToBin", ResultVar);
   }
   SetHostVariable(ResultVar, IntToBinText(Number));
   return true;

@@ -7,9 +7,7 @@ namespace xt {
 bool DecimalToHexActionExec(PChar Value, PChar ResultVar) {
   int32_t Number;
   if (!TryParseIntegerText(Value, Number)) {
-    SetLastErrorText(InvalidArgumentsText("xtDecimalToHex"));
-    SetHostVariable(ResultVar, SFalse);
-    return false;
+    return ReportInvalidArguments("xtDecimalToHex", ResultVar);
   }
   SetHostVariable(ResultVar, IntToHexText(Number));
   return true;

@@ -9,18 +9,14 @@ namespace xt {
 bool DecimalToRomanActionExec(PChar Value, PChar ResultVar) {
   int32_t Number;
   if (!TryParseIntegerText(Value, Number)) {
-    SetLastErrorText(InvalidArgumentsText("xtDecimalToRoman"));
-    SetHostVariable(ResultVar, SFalse);
-    return false;
+    return ReportInvalidArguments("xtDecimalToRoman", ResultVar);
   }
   // One "M" per thousand: the largest values make a text of megabytes.
   std::string Roman;
   try {
     Roman = IntToRoman(Number);
   } catch (const std::bad_alloc&) {
-    SetLastErrorText("Out of memory");
-    SetHostVariable(ResultVar, SFalse);
-    return false;
+    return ReportFailure(ResultVar, "Out of memory");
   }
   SetHostVariable(ResultVar, Roman);
   return true;

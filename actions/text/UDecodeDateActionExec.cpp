@@ -8,7 +8,7 @@ bool DecodeDateActionExec(PChar DateText, PChar YearVar, PChar MonthVar,
   return GuardDateAction(ResultVar, [&] {
     TDate Date;
     if (!ReadDateText(DateText, Date))
-      return DateArgumentsFailure("xtDecodeDate", ResultVar);
+      return ReportInvalidArguments("xtDecodeDate", ResultVar);
     SetHostVariable(YearVar, std::to_string(Date.Year));
     SetHostVariable(MonthVar, std::to_string(Date.Month));
     SetHostVariable(DayVar, std::to_string(Date.Day));

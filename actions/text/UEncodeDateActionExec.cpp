@@ -8,11 +8,9 @@ bool EncodeDateActionExec(PChar Year, PChar Month, PChar Day, PChar ResultVar) {
     int32_t Y = 0, M = 0, D = 0;
     if (!TryParseIntegerText(Year, Y) || !TryParseIntegerText(Month, M) ||
         !TryParseIntegerText(Day, D))
-      return DateArgumentsFailure("xtEncodeDate", ResultVar);
+      return ReportInvalidArguments("xtEncodeDate", ResultVar);
     if (!IsValidDate(Y, M, D)) {
-      SetLastErrorText(SInvalidDateArguments);
-      SetHostVariable(ResultVar, SFalse);
-      return false;
+      return ReportFailure(ResultVar, SInvalidDateArguments);
     }
     SetHostVariable(ResultVar, WriteDateText(TDate{Y, M, D}));
     return true;

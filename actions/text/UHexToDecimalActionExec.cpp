@@ -7,9 +7,7 @@ namespace xt {
 bool HexToDecimalActionExec(PChar Text, PChar ResultVar) {
   int32_t Number;
   if (!TryHexTextToInt(Text, Number)) {
-    SetLastErrorText(InvalidArgumentsText("xtHexToDecimal"));
-    SetHostVariable(ResultVar, SFalse);
-    return false;
+    return ReportInvalidArguments("xtHexToDecimal", ResultVar);
   }
   SetHostVariable(ResultVar, std::to_string(Number));
   return true;

@@ -22,7 +22,7 @@ bool IncrementDateActionExec(PChar DateText, PChar Unit, PChar Amount,
     int32_t Count = 0;
     if (!ReadDateText(DateText, Date) || !TryParseIntegerText(Amount, Count) ||
         !IsDateUnitName(Unit))
-      return DateArgumentsFailure("xtIncrementDate", ResultVar);
+      return ReportInvalidArguments("xtIncrementDate", ResultVar);
     const std::string_view Word = Unit;
     TDate Moved;
     bool InRange = false;
@@ -30,7 +30,7 @@ bool IncrementDateActionExec(PChar DateText, PChar Unit, PChar Amount,
     else if (Word == "weeks") InRange = AddDays(Date, int64_t{Count} * 7, Moved);
     else if (Word == "months") InRange = AddMonths(Date, Count, Moved);
     else InRange = AddMonths(Date, int64_t{Count} * 12, Moved);
-    if (!InRange) return DateArgumentsFailure("xtIncrementDate", ResultVar);
+    if (!InRange) return ReportInvalidArguments("xtIncrementDate", ResultVar);
     SetHostVariable(ResultVar, WriteDateText(Moved));
     return true;
   });

@@ -9,7 +9,7 @@ bool IsValidDateActionExec(PChar Year, PChar Month, PChar Day,
     int32_t Y = 0, M = 0, D = 0;
     if (!TryParseIntegerText(Year, Y) || !TryParseIntegerText(Month, M) ||
         !TryParseIntegerText(Day, D))
-      return DateArgumentsFailure("xtIsValidDate", ResultVar);
+      return ReportInvalidArguments("xtIsValidDate", ResultVar);
     SetHostVariable(ResultVar, BoolText(IsValidDate(Y, M, D)));
     return true;
   });

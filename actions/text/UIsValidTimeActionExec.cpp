@@ -9,7 +9,7 @@ bool IsValidTimeActionExec(PChar Hour, PChar Minute, PChar Second,
     int32_t H = 0, M = 0, S = 0;
     if (!TryParseIntegerText(Hour, H) || !TryParseIntegerText(Minute, M) ||
         !TryParseIntegerText(Second, S))
-      return DateArgumentsFailure("xtIsValidTime", ResultVar);
+      return ReportInvalidArguments("xtIsValidTime", ResultVar);
     SetHostVariable(ResultVar, BoolText(IsValidTime(H, M, S)));
     return true;
   });

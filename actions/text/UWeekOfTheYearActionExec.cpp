@@ -7,7 +7,7 @@ bool WeekOfTheYearActionExec(PChar DateText, PChar ResultVar) {
   return GuardDateAction(ResultVar, [&] {
     TDate Date;
     if (!ReadDateText(DateText, Date))
-      return DateArgumentsFailure("xtWeekOfTheYear", ResultVar);
+      return ReportInvalidArguments("xtWeekOfTheYear", ResultVar);
     SetHostVariable(ResultVar, std::to_string(IsoWeekOfYear(Date)));
     return true;
   });

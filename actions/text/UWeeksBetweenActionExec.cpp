@@ -10,7 +10,7 @@ bool WeeksBetweenActionExec(PChar FirstDate, PChar SecondDate,
   return GuardDateAction(ResultVar, [&] {
     TDate First, Second;
     if (!ReadDateText(FirstDate, First) || !ReadDateText(SecondDate, Second))
-      return DateArgumentsFailure("xtWeeksBetween", ResultVar);
+      return ReportInvalidArguments("xtWeeksBetween", ResultVar);
     const int32_t Days = std::abs(DayNumber(Second) - DayNumber(First));
     SetHostVariable(ResultVar, std::to_string(Days / 7));
     return true;

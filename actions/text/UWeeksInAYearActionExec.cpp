@@ -7,7 +7,7 @@ bool WeeksInAYearActionExec(PChar Year, PChar ResultVar) {
   return GuardDateAction(ResultVar, [&] {
     int32_t Y = 0;
     if (!TryParseIntegerText(Year, Y) || Y < MinDateYear || Y > MaxDateYear)
-      return DateArgumentsFailure("xtWeeksInAYear", ResultVar);
+      return ReportInvalidArguments("xtWeeksInAYear", ResultVar);
     SetHostVariable(ResultVar, std::to_string(WeeksInYear(Y)));
     return true;
   });
