@@ -64,7 +64,7 @@ size_t XT_SSE2 FindLineEndSse2(const char* P, size_t N) {
 
 // Candidates are the places where both the first and the last byte of the
 // needle stand; only those are compared whole.
-size_t XT_SSE2 FindTextSse2(const char* P, size_t N, const char* Nd, size_t K) {
+size_t XT_SSE2 FindNeedleSse2(const char* P, size_t N, const char* Nd, size_t K) {
   if (K > N) return kNoPos;
   const size_t Starts = N - K + 1;  // candidate starts: [0, Starts)
   const __m128i First = _mm_set1_epi8(Nd[0]), Last = _mm_set1_epi8(Nd[K - 1]);
@@ -87,55 +87,63 @@ size_t XT_SSE2 FindTextSse2(const char* P, size_t N, const char* Nd, size_t K) {
 }
 
 // Line breaks ending in [From, To) of P[0, N). A CR at J is a break unless
-// P[J + 1] is LF; the vector loop runs while that byte lies inside the text.
-size_t XT_SSE2 CountBreaksSse2(const char* P, size_t N, size_t From, size_t To,
-                               size_t& LastEnd) {
+// P[J + 1] is LF, so each block also loads the bytes one further on; the
+// vector loops run while those lie inside the text. Byte counters add the
+// compare masks (-1 per break) and are summed before they can overflow.
+inline __m128i XT_SSE2 BreaksAt(const char* Q) {
   const __m128i Cr = _mm_set1_epi8('\r'), Lf = _mm_set1_epi8('\n');
+  const __m128i V = Load(Q);
+  const __m128i NextLf = _mm_cmpeq_epi8(Load(Q + 1), Lf);
+  return _mm_or_si128(_mm_cmpeq_epi8(V, Lf),
+                      _mm_andnot_si128(NextLf, _mm_cmpeq_epi8(V, Cr)));
+}
+
+inline size_t XT_SSE2 SumBytes(__m128i Acc) {
+  const __m128i Sums = _mm_sad_epu8(Acc, _mm_setzero_si128());
+  return static_cast<size_t>(_mm_cvtsi128_si32(Sums)) +
+         static_cast<size_t>(_mm_cvtsi128_si32(_mm_srli_si128(Sums, 8)));
+}
+
+size_t XT_SSE2 CountBreaksSse2(const char* P, size_t N, size_t From, size_t To) {
   const __m128i Zero = _mm_setzero_si128();
+  const size_t Limit = To < N ? To : N - 1;  // a block at I needs I + 16 <= Limit
   size_t Count = 0;
   size_t I = From;
-  size_t LastBlock = kNoPos;
-  unsigned LastMask = 0;
-  while (I + 16 <= To && I + 17 <= N) {
-    // Byte counters, emptied before they can overflow.
-    __m128i Acc = _mm_setzero_si128();
-    for (int Round = 0; Round < 255 && I + 16 <= To && I + 17 <= N; ++Round, I += 16) {
-      const __m128i V = Load(P + I);
-      const __m128i IsLf = _mm_cmpeq_epi8(V, Lf);
-      const __m128i NextLf = _mm_cmpeq_epi8(Load(P + I + 1), Lf);
-      const __m128i Breaks =
-          _mm_or_si128(IsLf, _mm_andnot_si128(NextLf, _mm_cmpeq_epi8(V, Cr)));
-      const unsigned M = static_cast<unsigned>(_mm_movemask_epi8(Breaks));
-      if (M) {
-        Acc = _mm_sub_epi8(Acc, Breaks);
-        LastBlock = I;
-        LastMask = M;
-      }
+  while (I + 64 <= Limit) {
+    __m128i Acc = Zero;
+    for (int Round = 0; Round < 63 && I + 64 <= Limit; ++Round, I += 64) {
+      Acc = _mm_sub_epi8(Acc, BreaksAt(P + I));
+      Acc = _mm_sub_epi8(Acc, BreaksAt(P + I + 16));
+      Acc = _mm_sub_epi8(Acc, BreaksAt(P + I + 32));
+      Acc = _mm_sub_epi8(Acc, BreaksAt(P + I + 48));
     }
-    const __m128i Sums = _mm_sad_epu8(Acc, Zero);
-    Count += static_cast<size_t>(_mm_cvtsi128_si32(Sums)) +
-             static_cast<size_t>(_mm_cvtsi128_si32(_mm_srli_si128(Sums, 8)));
+    Count += SumBytes(Acc);
   }
-  if (LastBlock != kNoPos) LastEnd = LastBlock + 31 - static_cast<unsigned>(__builtin_clz(LastMask));
-  for (; I < To; ++I) {
-    if (P[I] == '\n' || (P[I] == '\r' && (I + 1 >= N || P[I + 1] != '\n'))) {
-      ++Count;
-      LastEnd = I;
-    }
-  }
+  __m128i Acc = Zero;
+  for (; I + 16 <= Limit; I += 16) Acc = _mm_sub_epi8(Acc, BreaksAt(P + I));
+  Count += SumBytes(Acc);
+  for (; I < To; ++I)
+    if (P[I] == '\n' || (P[I] == '\r' && (I + 1 >= N || P[I + 1] != '\n'))) ++Count;
   return Count;
 }
 
-size_t CountBreaksPlain(const char* P, size_t N, size_t From, size_t To,
-                        size_t& LastEnd) {
+size_t CountBreaksPlain(const char* P, size_t N, size_t From, size_t To) {
   size_t Count = 0;
-  for (size_t I = From; I < To; ++I) {
-    if (P[I] == '\n' || (P[I] == '\r' && (I + 1 >= N || P[I + 1] != '\n'))) {
-      ++Count;
-      LastEnd = I;
-    }
-  }
+  for (size_t I = From; I < To; ++I)
+    if (P[I] == '\n' || (P[I] == '\r' && (I + 1 >= N || P[I + 1] != '\n'))) ++Count;
   return Count;
+}
+
+// The end of the last break in [From, To), looking back from To; kNoPos
+// when there is none. A CR just before To whose LF stands at To ends no
+// break inside the range.
+size_t LastBreakEnd(const char* P, size_t N, size_t From, size_t To) {
+  for (size_t J = To; J > From;) {
+    --J;
+    if (P[J] == '\n') return J;
+    if (P[J] == '\r' && (J + 1 >= N || P[J + 1] != '\n')) return J;
+  }
+  return kNoPos;
 }
 
 // Walks the characters of a line from Cursor (a boundary) up to At; true
@@ -165,12 +173,12 @@ size_t FindLineEnd(std::string_view Text, size_t From) {
   return At == kNoPos ? kNoPos : From + At;
 }
 
-size_t FindText(std::string_view Text, size_t From, std::string_view Needle) {
+size_t FindNeedle(std::string_view Text, size_t From, std::string_view Needle) {
   if (Needle.empty()) return From <= Text.size() ? From : kNoPos;
   if (From >= Text.size()) return kNoPos;
   if (Needle.size() == 1) return FindByte(Text, From, Needle[0]);
   if (!UseSse2) return Text.find(Needle, From);
-  const size_t At = FindTextSse2(Text.data() + From, Text.size() - From,
+  const size_t At = FindNeedleSse2(Text.data() + From, Text.size() - From,
                                  Needle.data(), Needle.size());
   return At == kNoPos ? kNoPos : From + At;
 }
@@ -179,8 +187,11 @@ size_t CountLineBreaks(std::string_view Text, size_t From, size_t To,
                        size_t& LastEnd) {
   if (To > Text.size()) To = Text.size();
   if (From >= To) return 0;
-  return UseSse2 ? CountBreaksSse2(Text.data(), Text.size(), From, To, LastEnd)
-                 : CountBreaksPlain(Text.data(), Text.size(), From, To, LastEnd);
+  const char* P = Text.data();
+  const size_t Count = UseSse2 ? CountBreaksSse2(P, Text.size(), From, To)
+                               : CountBreaksPlain(P, Text.size(), From, To);
+  if (Count) LastEnd = LastBreakEnd(P, Text.size(), From, To);
+  return Count;
 }
 
 std::string_view BeforeZero(std::string_view Text) {
@@ -193,7 +204,7 @@ bool LineContains(std::string_view Line, std::string_view Needle,
   if (Needle.empty()) return true;
   size_t Cursor = 0;
   for (size_t From = 0;;) {
-    const size_t At = FindText(Line, From, Needle);
+    const size_t At = FindNeedle(Line, From, Needle);
     if (At == kNoPos) return false;
     if (!Lead || AtBoundary(Line.data(), At, Lead, Cursor)) return true;
     From = At + 1;
@@ -218,7 +229,7 @@ TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
   size_t Cursor = 0;    // character walk in that line, from its start
   size_t From = 0;
   for (;;) {
-    const size_t Hit = FindText(Text, From, Needle);
+    const size_t Hit = FindNeedle(Text, From, Needle);
     if (Hit == kNoPos) return Result;
     // Hit holds the needle's first byte, not LF, so a CR just before it is
     // a break of its own and the count up to Hit is exact.

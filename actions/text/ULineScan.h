@@ -19,10 +19,10 @@ void SetLineScanSimd(bool Enabled);  // ignored (off) without SSE2
 bool LineScanSimd();
 
 // The first position at or after From holding C, CR or LF (FindLineEnd),
-// or Needle (FindText, Needle not empty); kNoPos when there is none.
+// or Needle (FindNeedle, Needle not empty); kNoPos when there is none.
 size_t FindByte(std::string_view Text, size_t From, char C);
 size_t FindLineEnd(std::string_view Text, size_t From);
-size_t FindText(std::string_view Text, size_t From, std::string_view Needle);
+size_t FindNeedle(std::string_view Text, size_t From, std::string_view Needle);
 
 // Counts the line breaks that end in [From, To): every LF, and every CR that
 // is not followed by LF in Text (CR LF counts once, at its LF). LastEnd gets

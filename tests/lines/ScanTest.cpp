@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ULineScan.h"
+#include "ULineSearch.h"
 #include "UUtilities.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST(LineScan, FindsAgreeWithPlainSearches) {
       for (size_t From = 0; From <= Text.size() + 1; From += 1 + From / 8) {
         if (!Needle.empty()) {
           const size_t Want = From >= Text.size() ? kNoPos : View.find(Needle, From);
-          ASSERT_EQ(xt::FindText(Text, From, Needle), Want) << From;
+          ASSERT_EQ(xt::FindNeedle(Text, From, Needle), Want) << From;
         }
         const size_t WantEnd = From >= Text.size() ? kNoPos : View.find_first_of("\r\n", From);
         ASSERT_EQ(xt::FindLineEnd(Text, From), WantEnd);
@@ -183,8 +184,8 @@ TEST(LineScan, MatchingLinesAgreeWithALineByLineReference) {
       const std::string Text =
           RandomText(Rng, Wide ? "aabL\r\n"s : (I % 5 ? "aab\r\n"s : "ab\r\n\0"s), I % 7 ? 90 : 700);
       std::string Needle = RandomText(Rng, Wide ? "abL" : "aab", 3);
-      if (Needle.empty()) Needle = "a";
-      if (I % 50 == 0) Needle += "\n";
+      if (Needle.empty()) Needle.push_back('a');
+      if (I % 50 == 0) Needle.push_back('\n');
       const bool* L = Wide ? Lead.data() : nullptr;
       const Found Want = Reference(Text, Needle, L);
       ASSERT_EQ(Scanned(Text, Needle, L, false), Want)
@@ -230,6 +231,22 @@ TEST(LineScan, MappedLinesAreSearchedInsteadOfTheLines) {
       });
   EXPECT_EQ(Lines, (std::vector<uint32_t>{1, 2, 3}));
   EXPECT_TRUE(R.LastLineMatched);
+}
+
+}  // namespace
+
+namespace {
+
+// The case-ignoring search in a single-byte code page maps byte by byte with
+// the answers CharUpperBuffA gives for single bytes; that is only right if
+// upper-casing a whole text gives the same.
+TEST(LineCase, UpperCaseOfATextIsThatOfEachByteInASingleBytePage) {
+  std::string All;
+  for (int B = 1; B < 256; ++B) All.push_back(static_cast<char>(B));
+  std::string ByteByByte;
+  for (const char C : All) ByteByByte += xt::UpperCaseText(std::string(1, C));
+  EXPECT_EQ(xt::UpperCaseText(All + All), ByteByByte + ByteByByte);
+  EXPECT_EQ(xt::UpperCaseText("caf\xe9 \xff"), "CAF\xc9 \x9f");
 }
 
 }  // namespace
