@@ -146,6 +146,33 @@ size_t LastBreakEnd(const char* P, size_t N, size_t From, size_t To) {
   return kNoPos;
 }
 
+// Upper-cases a to z in blocks of bytes below 128; a block with any other
+// byte goes through the map.
+void XT_SSE2 MapBytesSse2(char* P, size_t N, const char (&Map)[256]) {
+  const __m128i BeforeA = _mm_set1_epi8('a' - 1), AfterZ = _mm_set1_epi8('z' + 1);
+  const __m128i Case = _mm_set1_epi8(0x20);
+  size_t I = 0;
+  for (; I + 16 <= N; I += 16) {
+    const __m128i V = Load(P + I);
+    if (_mm_movemask_epi8(V)) {  // a byte of 128 or more
+      for (size_t J = I; J < I + 16; ++J) P[J] = Map[static_cast<unsigned char>(P[J])];
+      continue;
+    }
+    const __m128i Small = _mm_and_si128(_mm_cmpgt_epi8(V, BeforeA), _mm_cmpgt_epi8(AfterZ, V));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(P + I),
+                     _mm_sub_epi8(V, _mm_and_si128(Small, Case)));
+  }
+  for (; I < N; ++I) P[I] = Map[static_cast<unsigned char>(P[I])];
+}
+
+bool UpperCasesAsciiOnly(const char (&Map)[256]) {
+  for (int B = 0; B < 128; ++B) {
+    const int Want = B >= 'a' && B <= 'z' ? B - 32 : B;
+    if (static_cast<unsigned char>(Map[B]) != Want) return false;
+  }
+  return true;
+}
+
 // Walks the characters of a line from Cursor (a boundary) up to At; true
 // when At is a boundary. Cursor stays where the walk ended, so later
 // candidates in the same line continue from there.
@@ -192,6 +219,11 @@ size_t CountLineBreaks(std::string_view Text, size_t From, size_t To,
                                : CountBreaksPlain(P, Text.size(), From, To);
   if (Count) LastEnd = LastBreakEnd(P, Text.size(), From, To);
   return Count;
+}
+
+void MapBytes(char* Text, size_t Size, const char (&Map)[256]) {
+  if (UseSse2 && UpperCasesAsciiOnly(Map)) return MapBytesSse2(Text, Size, Map);
+  for (size_t I = 0; I < Size; ++I) Text[I] = Map[static_cast<unsigned char>(Text[I])];
 }
 
 std::string_view BeforeZero(std::string_view Text) {

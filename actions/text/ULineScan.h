@@ -48,6 +48,12 @@ void ForEachLineFast(std::string_view Text, F&& Line) {
   }
 }
 
+// Replaces every byte of Text[0, Size) by its entry in Map. Where Map
+// upper-cases a to z and leaves the other bytes below 128 alone (as the
+// upper case of every ANSI code page does), blocks of such bytes are mapped
+// 16 at a time.
+void MapBytes(char* Text, size_t Size, const char (&Map)[256]);
+
 // The lead-byte flags of a double-byte code page (index: byte value), or
 // null for a single-byte one. With flags, a text is found only where it
 // starts at a character boundary of its line.

@@ -67,7 +67,7 @@ TLineScanResult ScanIgnoringCase(std::string& Owned, std::string_view Content,
     }
     if (Owned.empty()) Owned.assign(Content);  // the host's text stays as it is
     else Owned.resize(Content.size());         // up to the zero byte
-    for (char& C : Owned) C = Upper[static_cast<unsigned char>(C)];
+    MapBytes(Owned.data(), Owned.size(), Upper);
     return ScanLines(Owned, Needle, nullptr, Sink);
   }
   std::string Line;

@@ -250,3 +250,28 @@ TEST(LineCase, UpperCaseOfATextIsThatOfEachByteInASingleBytePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineCase, BlocksAreMappedAsByteByByte) {
+  char Upper[256], Odd[256];
+  for (int B = 0; B < 256; ++B) {
+    Upper[B] = static_cast<char>(B >= 'a' && B <= 'z' ? B - 32 : B == 0xe9 ? 0xc9 : B);
+    Odd[B] = static_cast<char>(B ^ 1);  // not an upper case: no blocks
+  }
+  std::mt19937 Rng(19);
+  for (const auto* Map : {&Upper, &Odd}) {
+    for (int I = 0; I < 500; ++I) {
+      const std::string Text = RandomText(Rng, I % 2 ? "aAzZ`{@[\r\n09"s : "aAzZ`{@[\xe9\xc9\x80\xff"s, 100);
+      std::string Want = Text;
+      for (char& C : Want) C = (*Map)[static_cast<unsigned char>(C)];
+      BothWays([&] {
+        std::string Got = Text;
+        xt::MapBytes(Got.data(), Got.size(), *Map);
+        ASSERT_EQ(Got, Want);
+      });
+    }
+  }
+}
+
+}  // namespace
