@@ -148,7 +148,7 @@ size_t LastBreakEnd(const char* P, size_t N, size_t From, size_t To) {
 
 // Upper-cases a to z in blocks of bytes below 128; a block with any other
 // byte goes through the map.
-void XT_SSE2 MapBytesSse2(char* P, size_t N, const char (&Map)[256]) {
+void XT_SSE2 MapBytesSse2(char* P, size_t N, const char* Map) {
   const __m128i BeforeA = _mm_set1_epi8('a' - 1), AfterZ = _mm_set1_epi8('z' + 1);
   const __m128i Case = _mm_set1_epi8(0x20);
   size_t I = 0;
@@ -165,12 +165,13 @@ void XT_SSE2 MapBytesSse2(char* P, size_t N, const char (&Map)[256]) {
   for (; I < N; ++I) P[I] = Map[static_cast<unsigned char>(P[I])];
 }
 
-bool UpperCasesAsciiOnly(const char (&Map)[256]) {
-  for (int B = 0; B < 128; ++B) {
-    const int Want = B >= 'a' && B <= 'z' ? B - 32 : B;
-    if (static_cast<unsigned char>(Map[B]) != Want) return false;
-  }
-  return true;
+bool XT_SSE2 HasHighByteSse2(const char* P, size_t N) {
+  size_t I = 0;
+  for (; I + 16 <= N; I += 16)
+    if (_mm_movemask_epi8(Load(P + I))) return true;
+  for (; I < N; ++I)
+    if (static_cast<unsigned char>(P[I]) >= 128) return true;
+  return false;
 }
 
 // Walks the characters of a line from Cursor (a boundary) up to At; true
@@ -221,26 +222,29 @@ size_t CountLineBreaks(std::string_view Text, size_t From, size_t To,
   return Count;
 }
 
-void MapBytes(char* Text, size_t Size, const char (&Map)[256]) {
-  if (UseSse2 && UpperCasesAsciiOnly(Map)) return MapBytesSse2(Text, Size, Map);
-  for (size_t I = 0; I < Size; ++I) Text[I] = Map[static_cast<unsigned char>(Text[I])];
+void TByteMap::Seal() {
+  UpperAscii = true;
+  for (int B = 0; B < 128; ++B) {
+    const int Want = B >= 'a' && B <= 'z' ? B - 32 : B;
+    if (static_cast<unsigned char>(Map[B]) != Want) UpperAscii = false;
+  }
+}
+
+bool HasHighByte(std::string_view Text) {
+  if (UseSse2) return HasHighByteSse2(Text.data(), Text.size());
+  for (const char C : Text)
+    if (static_cast<unsigned char>(C) >= 128) return true;
+  return false;
+}
+
+void MapBytes(char* Text, size_t Size, const TByteMap& Map) {
+  if (UseSse2 && Map.UpperAscii) return MapBytesSse2(Text, Size, Map.Map);
+  for (size_t I = 0; I < Size; ++I) Text[I] = Map.Map[static_cast<unsigned char>(Text[I])];
 }
 
 std::string_view BeforeZero(std::string_view Text) {
   const size_t Zero = FindByte(Text, 0, '\0');
   return Zero == kNoPos ? Text : Text.substr(0, Zero);
-}
-
-bool LineContains(std::string_view Line, std::string_view Needle,
-                  TLeadBytes Lead) {
-  if (Needle.empty()) return true;
-  size_t Cursor = 0;
-  for (size_t From = 0;;) {
-    const size_t At = FindNeedle(Line, From, Needle);
-    if (At == kNoPos) return false;
-    if (!Lead || AtBoundary(Line.data(), At, Lead, Cursor)) return true;
-    From = At + 1;
-  }
 }
 
 TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
@@ -295,25 +299,6 @@ TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
     ++Line;
     Cursor = Counted = From = Next;
   }
-}
-
-TLineScanResult ScanEachLine(std::string_view Text, std::string_view Needle,
-                             TLeadBytes Lead, const TLineMap& Map,
-                             const TLineSink& Sink) {
-  TLineScanResult Result;
-  Result.LastLineMatched = true;
-  uint32_t Number = 0;
-  ForEachLineFast(Text, [&](std::string_view Line) {
-    Result.HasLines = true;
-    ++Number;
-    Result.LastLineMatched = LineContains(Map(Line), Needle, Lead);
-    if (!Result.LastLineMatched) return true;
-    ++Result.Matches;
-    if (Sink(Number)) return true;
-    Result.Stopped = true;
-    return false;
-  });
-  return Result;
 }
 
 }  // namespace xt

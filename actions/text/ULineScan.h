@@ -1,6 +1,7 @@
 // Fast scanning for the line searches: the line rule of ForEachLine applied
-// to one buffer without copying it, and a search that reports which lines
-// contain a text. Views point into the caller's buffer. No Windows here.
+// to one buffer without copying it, a search that reports which lines
+// contain a text, and the byte mapping of the case-ignoring search. Views
+// point into the caller's buffer. No Windows here.
 //
 // The scans use SSE2 where the processor has it and plain loops otherwise;
 // both give the same answers (SetLineScanSimd lets tests run either).
@@ -48,20 +49,24 @@ void ForEachLineFast(std::string_view Text, F&& Line) {
   }
 }
 
-// Replaces every byte of Text[0, Size) by its entry in Map. Where Map
+// A replacement for every byte value. UpperAscii says whether it
 // upper-cases a to z and leaves the other bytes below 128 alone (as the
-// upper case of every ANSI code page does), blocks of such bytes are mapped
-// 16 at a time.
-void MapBytes(char* Text, size_t Size, const char (&Map)[256]);
+// upper case of every ANSI code page does); Seal works that out.
+struct TByteMap {
+  char Map[256];
+  bool UpperAscii = false;
+  void Seal();
+};
+// Replaces every byte of Text[0, Size) by its entry in Map; with UpperAscii,
+// blocks of bytes below 128 are mapped 16 at a time.
+void MapBytes(char* Text, size_t Size, const TByteMap& Map);
+// Whether Text holds a byte of 128 or more.
+bool HasHighByte(std::string_view Text);
 
 // The lead-byte flags of a double-byte code page (index: byte value), or
 // null for a single-byte one. With flags, a text is found only where it
 // starts at a character boundary of its line.
 using TLeadBytes = const bool*;
-
-// Whether Needle occurs in Line starting at a character boundary.
-bool LineContains(std::string_view Line, std::string_view Needle,
-                  TLeadBytes Lead);
 
 struct TLineScanResult {
   uint32_t Matches = 0;
@@ -79,12 +84,5 @@ using TLineSink = std::function<bool(uint32_t)>;
 // buffer at once: no line is copied or listed.
 TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
                           TLeadBytes Lead, const TLineSink& Sink);
-
-// The same, line by line, searching Map(line) rather than the line itself
-// (for a case mapping that must see each line on its own).
-using TLineMap = std::function<std::string_view(std::string_view)>;
-TLineScanResult ScanEachLine(std::string_view Text, std::string_view Needle,
-                             TLeadBytes Lead, const TLineMap& Map,
-                             const TLineSink& Sink);
 
 }  // namespace xt

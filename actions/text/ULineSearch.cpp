@@ -49,36 +49,41 @@ TLineScanResult ScanSensitive(std::string_view Content, std::string_view Needle,
   return ScanLines(Content, Needle, Page.Boundaries(), Sink);
 }
 
-// Case ignored. In a single-byte code page CharUpperBuffA maps every byte
-// on its own, so its answers for the 256 byte values, applied byte by byte,
-// upper-case the whole content at once in place. Otherwise each line is
-// upper-cased by itself (in one buffer reused for every line), so that no
-// character can reach across a line break.
+// Case ignored: the content (the file's buffer, or a copy of the source
+// text) is upper-cased in place, then searched like case counting.
+// CharUpperBuffA works character by character, so in a single-byte code
+// page its answers for the 256 byte values, applied byte by byte, give the
+// same as one call for the whole text. In a double-byte code page each line
+// is upper-cased by itself, so that no character can reach across a line
+// break: a line of bytes below 128 only (single-byte characters there too)
+// through the same byte map, any other line by CharUpperBuffA.
 TLineScanResult ScanIgnoringCase(std::string& Owned, std::string_view Content,
                                  std::string_view Search, const TCodePage& Page,
                                  const TLineSink& Sink) {
   std::string Needle(Search);
   UpperCaseInPlace(Needle);
-  if (Page.SingleByte) {
-    char Upper[256];
-    for (int B = 0; B < 256; ++B) {
-      Upper[B] = static_cast<char>(B);
-      CharUpperBuffA(&Upper[B], 1);
-    }
-    if (Owned.empty()) Owned.assign(Content);  // the host's text stays as it is
-    else Owned.resize(Content.size());         // up to the zero byte
-    MapBytes(Owned.data(), Owned.size(), Upper);
-    return ScanLines(Owned, Needle, nullptr, Sink);
+  TByteMap Upper;
+  for (int B = 0; B < 256; ++B) {
+    Upper.Map[B] = static_cast<char>(B);
+    CharUpperBuffA(&Upper.Map[B], 1);
   }
-  std::string Line;
-  return ScanEachLine(
-      Content, Needle, Page.Boundaries(),
-      [&Line](std::string_view Text) {
-        Line.assign(Text);
-        UpperCaseInPlace(Line);
-        return std::string_view(Line);
-      },
-      Sink);
+  Upper.Seal();
+  if (Owned.empty()) Owned.assign(Content);  // the host's text stays as it is
+  else Owned.resize(Content.size());         // up to the zero byte
+  if (Page.SingleByte) {
+    MapBytes(Owned.data(), Owned.size(), Upper);
+  } else {
+    char* const Base = Owned.data();
+    ForEachLineFast(Owned, [&](std::string_view Line) {
+      char* const At = Base + (Line.data() - Base);
+      if (Upper.UpperAscii && !HasHighByte(Line))
+        MapBytes(At, Line.size(), Upper);
+      else if (!Line.empty())
+        CharUpperBuffA(At, static_cast<DWORD>(Line.size()));
+      return true;
+    });
+  }
+  return ScanLines(Owned, Needle, Page.Boundaries(), Sink);
 }
 
 }  // namespace

@@ -101,6 +101,23 @@ TEST_F(DbcsTest, LineNumberExOverAFileInTheCodePage) {
   EXPECT_EQ(Written(), (Writes{{"C", "0"}, {"C", "0"}}));
 }
 
+TEST_F(DbcsTest, CaseIgnoredLineByLine) {
+  // Lines of single-byte characters only, and lines with double-byte ones.
+  const std::string Source =
+      "abc\r\n"
+      "\x82\x61\r\n"
+      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxa\x82\x81\x82\x61\r\n"
+      "\x82\x81";
+  EXPECT_FALSE(Run(kLineNumberEx, {Source, "A", "", "L", "C"}));
+  EXPECT_EQ(Written(), (Writes{{"C", "0"}, {"L0", "1"}, {"L1", "3"}, {"C", "2"}}));
+  EXPECT_TRUE(Run(kLineNumberEx, {Source, "\x82\x81", "", "L", "C"}));
+  EXPECT_EQ(Written(), (Writes{{"C", "0"}, {"L0", "3"}, {"L1", "4"}, {"C", "2"}}));
+  EXPECT_FALSE(Run(kLineNumberEx, {Source, "a\x82\x81\x82\x61", "", "L", "C"}));
+  EXPECT_EQ(Written(), (Writes{{"C", "0"}, {"L0", "3"}, {"C", "1"}}));
+  EXPECT_TRUE(Run(kLineNumberEx, {Source, "\x82\x81", "1", "L", "C"}));
+  EXPECT_EQ(Written(), (Writes{{"C", "0"}, {"L0", "3"}, {"L1", "4"}, {"C", "2"}}));
+}
+
 TEST_F(DbcsTest, FiltersTestEachByteBySelf) {
   // The trail byte "a" of FULLWIDTH B is kept, its lead byte dropped.
   EXPECT_TRUE(Run(kExtractAlphaNum, {"\x82\x61" "1\x82\xa0", "R"}));

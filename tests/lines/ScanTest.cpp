@@ -80,16 +80,13 @@ Found Reference(const std::string& Text, const std::string& Needle,
 }
 
 Found Scanned(const std::string& Text, const std::string& Needle,
-              const bool* Lead, bool EachLine) {
+              const bool* Lead) {
   Found F;
   const auto Sink = [&](uint32_t Line) {
     F.Lines.push_back(Line);
     return true;
   };
-  const xt::TLineScanResult R =
-      EachLine ? xt::ScanEachLine(Text, Needle, Lead,
-                                  [](std::string_view L) { return L; }, Sink)
-               : xt::ScanLines(Text, Needle, Lead, Sink);
+  const xt::TLineScanResult R = xt::ScanLines(Text, Needle, Lead, Sink);
   EXPECT_EQ(R.Matches, F.Lines.size());
   EXPECT_FALSE(R.Stopped);
   F.HasLines = R.HasLines;
@@ -188,9 +185,7 @@ TEST(LineScan, MatchingLinesAgreeWithALineByLineReference) {
       if (I % 50 == 0) Needle.push_back('\n');
       const bool* L = Wide ? Lead.data() : nullptr;
       const Found Want = Reference(Text, Needle, L);
-      ASSERT_EQ(Scanned(Text, Needle, L, false), Want)
-          << testing::PrintToString(Text) << " / " << Needle;
-      ASSERT_EQ(Scanned(Text, Needle, L, true), Want)
+      ASSERT_EQ(Scanned(Text, Needle, L), Want)
           << testing::PrintToString(Text) << " / " << Needle;
     }
   });
@@ -198,39 +193,15 @@ TEST(LineScan, MatchingLinesAgreeWithALineByLineReference) {
 
 TEST(LineScan, SinkCanStopAtTheFirstMatch) {
   BothWays([] {
-    for (const bool EachLine : {false, true}) {
-      std::vector<uint32_t> Lines;
-      const auto Sink = [&](uint32_t N) {
-        Lines.push_back(N);
-        return false;
-      };
-      const xt::TLineScanResult R =
-          EachLine ? xt::ScanEachLine("x\nab\nab", "b", nullptr,
-                                      [](std::string_view L) { return L; }, Sink)
-                   : xt::ScanLines("x\nab\nab", "b", nullptr, Sink);
-      EXPECT_TRUE(R.Stopped);
-      EXPECT_EQ(Lines, std::vector<uint32_t>{2});
-    }
+    std::vector<uint32_t> Lines;
+    const xt::TLineScanResult R =
+        xt::ScanLines("x\nab\nab", "b", nullptr, [&](uint32_t N) {
+          Lines.push_back(N);
+          return false;
+        });
+    EXPECT_TRUE(R.Stopped);
+    EXPECT_EQ(Lines, std::vector<uint32_t>{2});
   });
-}
-
-TEST(LineScan, MappedLinesAreSearchedInsteadOfTheLines) {
-  std::vector<uint32_t> Lines;
-  std::string Upper;
-  const xt::TLineScanResult R = xt::ScanEachLine(
-      "abc\nxbz\r\nB", "B", nullptr,
-      [&](std::string_view L) {
-        Upper.assign(L);
-        for (char& C : Upper)
-          if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 32);
-        return std::string_view(Upper);
-      },
-      [&](uint32_t N) {
-        Lines.push_back(N);
-        return true;
-      });
-  EXPECT_EQ(Lines, (std::vector<uint32_t>{1, 2, 3}));
-  EXPECT_TRUE(R.LastLineMatched);
 }
 
 }  // namespace
@@ -253,18 +224,35 @@ TEST(LineCase, UpperCaseOfATextIsThatOfEachByteInASingleBytePage) {
 
 namespace {
 
+TEST(LineCase, HighBytesAreSeenAnywhere) {
+  BothWays([] {
+    for (size_t Size = 0; Size < 70; ++Size) {
+      EXPECT_FALSE(xt::HasHighByte(std::string(Size, '\x7f')));
+      for (size_t At = 0; At < Size; ++At) {
+        std::string Text(Size, 'a');
+        Text[At] = '\x80';
+        ASSERT_TRUE(xt::HasHighByte(Text)) << Size << " " << At;
+      }
+    }
+  });
+}
+
 TEST(LineCase, BlocksAreMappedAsByteByByte) {
-  char Upper[256], Odd[256];
+  xt::TByteMap Upper, Odd;
   for (int B = 0; B < 256; ++B) {
-    Upper[B] = static_cast<char>(B >= 'a' && B <= 'z' ? B - 32 : B == 0xe9 ? 0xc9 : B);
-    Odd[B] = static_cast<char>(B ^ 1);  // not an upper case: no blocks
+    Upper.Map[B] = static_cast<char>(B >= 'a' && B <= 'z' ? B - 32 : B == 0xe9 ? 0xc9 : B);
+    Odd.Map[B] = static_cast<char>(B ^ 1);  // not an upper case: no blocks
   }
+  Upper.Seal();
+  Odd.Seal();
+  EXPECT_TRUE(Upper.UpperAscii);
+  EXPECT_FALSE(Odd.UpperAscii);
   std::mt19937 Rng(19);
   for (const auto* Map : {&Upper, &Odd}) {
     for (int I = 0; I < 500; ++I) {
       const std::string Text = RandomText(Rng, I % 2 ? "aAzZ`{@[\r\n09"s : "aAzZ`{@[\xe9\xc9\x80\xff"s, 100);
       std::string Want = Text;
-      for (char& C : Want) C = (*Map)[static_cast<unsigned char>(C)];
+      for (char& C : Want) C = Map->Map[static_cast<unsigned char>(C)];
       BothWays([&] {
         std::string Got = Text;
         xt::MapBytes(Got.data(), Got.size(), *Map);
