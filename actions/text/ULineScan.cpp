@@ -250,7 +250,6 @@ std::string_view BeforeZero(std::string_view Text) {
 TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
                           TLeadBytes Lead, const TLineSink& Sink) {
   TLineScanResult Result;
-  Text = BeforeZero(Text);
   const size_t Size = Text.size();
   if (Size == 0) {
     Result.LastLineMatched = true;

@@ -79,9 +79,10 @@ struct TLineScanResult {
 // false to stop the scan.
 using TLineSink = std::function<bool(uint32_t)>;
 
-// Reports every line of Text (the rule of ForEachLine, so up to a zero
-// byte) that contains Needle. Needle must not be empty. Works on the whole
-// buffer at once: no line is copied or listed.
+// Reports every line of Text (the rule of ForEachLine) that contains
+// Needle. Text must hold no zero byte (cut it with BeforeZero first) and
+// Needle must not be empty. Works on the whole buffer at once: no line is
+// copied or listed.
 TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
                           TLeadBytes Lead, const TLineSink& Sink);
 

@@ -86,7 +86,7 @@ Found Scanned(const std::string& Text, const std::string& Needle,
     F.Lines.push_back(Line);
     return true;
   };
-  const xt::TLineScanResult R = xt::ScanLines(Text, Needle, Lead, Sink);
+  const xt::TLineScanResult R = xt::ScanLines(xt::BeforeZero(Text), Needle, Lead, Sink);
   EXPECT_EQ(R.Matches, F.Lines.size());
   EXPECT_FALSE(R.Stopped);
   F.HasLines = R.HasLines;
