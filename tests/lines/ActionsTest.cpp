@@ -1,6 +1,7 @@
 // The extraction filters and the line searches through tlExecAction, in the
 // default Western code page (1252).
 #include <windows.h>
+#include <psapi.h>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,41 @@ TEST_F(LinesTest, ALargeFileKeepsLineNumbersAcrossLongRuns) {
   EXPECT_EQ(W.back().second, std::to_string(Expected.size()));
   EXPECT_TRUE(Line(File, "Key", "1"));
   EXPECT_EQ(Written(), (Writes{{"R", Expected[0]}}));
+}
+
+}  // namespace
+
+namespace {
+
+size_t PeakWorkingSet(size_t* Current = nullptr) {
+  PROCESS_MEMORY_COUNTERS Counters{};
+  Counters.cb = sizeof Counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &Counters, sizeof Counters);
+  if (Current) *Current = Counters.WorkingSetSize;
+  return Counters.PeakWorkingSetSize;
+}
+
+// The search holds the file once: no copy of it, no list of its lines.
+TEST_F(LinesTest, ALargeFileIsSearchedInAboutItsOwnSize) {
+  TempDir Dir;
+  const std::string File = Dir.File("big.txt");
+  const size_t Size = 48u << 20;
+  {
+    std::string Text;
+    Text.reserve(Size + 100);
+    while (Text.size() < Size) Text += "a short row of text\r\n";
+    Text += "the last Line";
+    xttest::WriteFileBytes(File, Text);
+  }
+  size_t Before = 0;
+  PeakWorkingSet(&Before);
+  EXPECT_TRUE(LineEx(File, "Line", "1"));
+  EXPECT_EQ(Wrote("C"), "1");
+  EXPECT_TRUE(LineEx(File, "LINE", ""));
+  EXPECT_EQ(Wrote("C"), "1");
+  const size_t Growth = PeakWorkingSet() - Before;
+  EXPECT_LT(Growth, Size + Size / 4) << Growth;
+  EXPECT_GT(Growth, Size / 2) << "the working set does not show the file";
 }
 
 }  // namespace
