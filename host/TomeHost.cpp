@@ -157,18 +157,23 @@ int32_t TomeHost::ActionNumber(const std::string& Name) const {
 }
 
 size_t TomeHost::Find(const std::string& Name) const {
-  const std::string Key = Folded(Name);
-  for (size_t I = 0; I < Vars.size(); ++I)
-    if (Folded(Vars[I].Name) == Key) return I;
-  return std::string::npos;
+  const auto At = Index.find(Folded(Name));
+  return At == Index.end() ? std::string::npos : At->second;
+}
+
+void TomeHost::Reindex() {
+  Index.clear();
+  for (size_t I = 0; I < Vars.size(); ++I) Index.emplace(Folded(Vars[I].Name), I);
 }
 
 void TomeHost::SetVariable(const std::string& Name, const std::string& Value) {
   const size_t At = Find(Name);
-  if (At == std::string::npos)
+  if (At == std::string::npos) {
+    Index.emplace(Folded(Name), Vars.size());
     Vars.push_back({Name, Value});
-  else
+  } else {
     Vars[At].Value = Value;
+  }
 }
 
 std::optional<std::string> TomeHost::Variable(const std::string& Name) const {
@@ -179,10 +184,15 @@ std::optional<std::string> TomeHost::Variable(const std::string& Name) const {
 
 void TomeHost::RemoveVariable(const std::string& Name) {
   const size_t At = Find(Name);
-  if (At != std::string::npos) Vars.erase(Vars.begin() + static_cast<long>(At));
+  if (At == std::string::npos) return;
+  Vars.erase(Vars.begin() + static_cast<long>(At));
+  Reindex();
 }
 
-void TomeHost::ClearAll() { Vars.clear(); }
+void TomeHost::ClearAll() {
+  Vars.clear();
+  Index.clear();
+}
 
 std::string TomeHost::Dump() const {
   std::string Out;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,9 @@ class TomeHost {
 
  private:
   std::vector<VariableWrite> Vars;  // in the order they were created
+  std::unordered_map<std::string, size_t> Index;  // folded name -> Vars
   size_t Find(const std::string& Name) const;
+  void Reindex();
 };
 
 // The host that owns the callbacks right now.
