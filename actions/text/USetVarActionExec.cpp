@@ -3,7 +3,9 @@
 #include <new>
 
 #include "UActions.h"
+#include "UStrAnsi.h"
 #include "UUtilities.h"
+#include "UWholeSplit.h"
 
 namespace xt {
 
@@ -28,7 +30,9 @@ void SetVariables(const TArrayStrings& Names, const TArrayStrings& Values) {
 }  // namespace
 
 // Names are split at ",", values at the separator ("|" when it is blank);
-// the pieces are used as they are, without trimming.
+// the pieces are used as they are, without trimming. The separator is found
+// only where a character starts, so a double-byte character whose second
+// byte has the separator's code stays whole.
 bool SetVarActionExec(PChar Names, PChar Values, PChar Separator) {
   if (TrimBlanks(Names).empty() || TrimBlanks(Values).empty()) {
     SetLastErrorText(InvalidArgumentsText("xtSetVar"));
@@ -37,7 +41,7 @@ bool SetVarActionExec(PChar Names, PChar Values, PChar Separator) {
   const std::string_view Delimiter =
       TrimBlanks(Separator).empty() ? std::string_view("|") : std::string_view(Separator);
   try {
-    SetVariables(SplitString(",", Names), SplitString(Delimiter, Values));
+    SetVariables(SplitString(",", Names), SplitStringWhole(Delimiter, Values, IsAnsiLeadByte));
   } catch (const std::bad_alloc&) {
     SetLastErrorText(SystemErrorText(ERROR_NOT_ENOUGH_MEMORY));
     return false;

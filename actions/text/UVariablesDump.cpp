@@ -4,26 +4,24 @@
 
 #include <new>
 
+#include "UStrAnsi.h"
 #include "UUtilities.h"
+#include "UWholeSplit.h"
 
 namespace xt {
 
 std::vector<TNameItem> ParseNameList(std::string_view List) {
-  // "|" becomes ",". The second byte of a double-byte character may have
-  // the code of "|" (in code page 932, for example): it is left alone.
-  std::string Text(List);
-  for (size_t I = 0; I < Text.size(); ++I) {
-    if (IsDBCSLeadByte(static_cast<BYTE>(Text[I])) && I + 1 < Text.size())
-      ++I;
-    else if (Text[I] == '|')
-      Text[I] = ',';
-  }
+  // "|" separates like ",". The second byte of a double-byte character may
+  // have the code of "|" (in code page 932, for example): it does not
+  // separate. No such byte has the code of ",".
   std::vector<TNameItem> Items;
-  for (const std::string& Piece : SplitString(",", Text)) {
-    TNameItem Item;
-    Item.Text = TrimText(Piece);
-    Item.IsPrefix = Item.Text.find('*') != std::string::npos;
-    Items.push_back(std::move(Item));
+  for (const std::string& Part : SplitStringWhole("|", List, IsAnsiLeadByte)) {
+    for (const std::string& Piece : SplitString(",", Part)) {
+      TNameItem Item;
+      Item.Text = TrimText(Piece);
+      Item.IsPrefix = Item.Text.find('*') != std::string::npos;
+      Items.push_back(std::move(Item));
+    }
   }
   return Items;
 }

@@ -1,5 +1,5 @@
-// Name lists in a double-byte code page (932): the second byte of a
-// character may have the code of "|", which must not split the list.
+// Name lists and value lists in a double-byte code page (932): the second
+// byte of a character may have the code of "|", which must not split them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -45,6 +45,30 @@ TEST_F(DoubleByteNames, SaveVariablesKeepsCharactersWhole) {
   const std::string Target = Dir.File("saved.txt");
   EXPECT_EQ(Exec(30, {Po + "*|X", Target}), 1u);
   EXPECT_EQ(xttest::ReadFileBytes(Target), Po + "A=1\r\n" + Po + "B=3\r\nX=2\r\n");
+}
+
+// The values of xtSetVar are split at the separator only where a character
+// starts, whatever the separator.
+TEST_F(HostTest, SetVarKeepsCharactersWholeInTheValues) {
+  ASSERT_EQ(GetACP(), 932u);
+  struct Case {
+    std::string Names, Values, Separator;
+    xttest::Writes Expected;
+  };
+  const std::vector<Case> Cases = {
+      {"a,b", Po + "|x", "", {{"a", Po}, {"b", "x"}}},
+      {"a,b", "x" + Po + "|" + Po, "|", {{"a", "x" + Po}, {"b", Po}}},
+      // A separator that begins with the second byte's code.
+      {"a,b", Po + "x|xy", "|x", {{"a", Po + "x"}, {"b", "y"}}},
+      // A double-byte separator; a lead byte at the very end stands alone.
+      {"a,b", "1" + Po + "\x83", Po, {{"a", "1"}, {"b", "\x83"}}},
+      {"a", Po, "", {{"a", Po}}},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Values + " / [" + C.Separator + "]");
+    EXPECT_EQ(Exec(24, {C.Names, C.Values, C.Separator}), 1u);
+    EXPECT_EQ(Written(), C.Expected);
+  }
 }
 
 }  // namespace
