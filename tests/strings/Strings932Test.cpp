@@ -115,4 +115,13 @@ TEST_F(Strings932Test, CuttingAndAppendingCountBytes) {
   });
 }
 
+TEST_F(Strings932Test, RandomPickKeepsCharactersWhole) {
+  // 83 7C is KATAKANA PO: its second byte has the code of "|".
+  for (int Draw = 0; Draw < 24; ++Draw) {
+    ASSERT_EQ(Exec(14, {"\x83\x7c|x", "Out"}), 1u);
+    const std::string Got = Host.Value("Out");
+    EXPECT_TRUE(Got == "\x83\x7c" || Got == "x") << Draw;
+  }
+}
+
 }  // namespace
