@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -260,6 +262,89 @@ TEST(LineCase, BlocksAreMappedAsByteByByte) {
       });
     }
   }
+}
+
+}  // namespace
+
+#include <windows.h>
+
+namespace {
+
+// A text laid right against inaccessible pages on both sides: any read
+// before its first byte or after its last one faults.
+class FencedText {
+ public:
+  FencedText() {
+    SYSTEM_INFO Info;
+    GetSystemInfo(&Info);
+    Page = Info.dwPageSize;
+    Base = static_cast<char*>(
+        VirtualAlloc(nullptr, 3 * Page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    DWORD Old = 0;
+    if (Base) {
+      VirtualProtect(Base, Page, PAGE_NOACCESS, &Old);
+      VirtualProtect(Base + 2 * Page, Page, PAGE_NOACCESS, &Old);
+    }
+  }
+  ~FencedText() {
+    if (Base) VirtualFree(Base, 0, MEM_RELEASE);
+  }
+  bool Ready() const { return Base != nullptr; }
+  // Copies Text so that it ends at the upper fence (AtEnd) or starts at the
+  // lower one.
+  char* Place(const std::string& Text, bool AtEnd) {
+    char* const Start = AtEnd ? Base + 2 * Page - Text.size() : Base + Page;
+    std::memcpy(Start, Text.data(), Text.size());
+    return Start;
+  }
+
+ private:
+  char* Base = nullptr;
+  size_t Page = 0;
+};
+
+// A fault ends the program with a message instead of waiting for a debugger.
+LONG WINAPI ReportFault(EXCEPTION_POINTERS* Info) {
+  std::fprintf(stderr, "fault 0x%08lx: a read outside the text\n",
+               Info->ExceptionRecord->ExceptionCode);
+  std::fflush(stderr);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
+TEST(LineScan, NoReadOutsideTheText) {
+  const LPTOP_LEVEL_EXCEPTION_FILTER Previous = SetUnhandledExceptionFilter(ReportFault);
+  FencedText Fence;
+  ASSERT_TRUE(Fence.Ready());
+  const std::array<std::string, 3> Needles = {"ab", "aab", std::string(20, 'a') + "b"};
+  BothWays([&] {
+    for (const bool AtEnd : {true, false})
+      for (size_t Size = 0; Size <= 200; ++Size)
+        for (const char Last : {'a', '\r', '\n', '\x80'}) {
+          // No needle, no break, no zero: every loop runs to the very end.
+          std::string Source(Size, 'a');
+          if (Size) Source.back() = Last;
+          char* const P = Fence.Place(Source, AtEnd);
+          const std::string_view Text(P, Size);
+          for (size_t From = 0; From <= Size; ++From) {
+            ASSERT_EQ(xt::FindByte(Text, From, 'z'), kNoPos);
+            for (const std::string& Needle : Needles)
+              ASSERT_EQ(xt::FindNeedle(Text, From, Needle), kNoPos);
+            size_t LastEnd = 0;
+            xt::CountLineBreaks(Text, From, Size, LastEnd);
+          }
+          ASSERT_EQ(xt::BeforeZero(Text).size(), Size);
+          xt::HasHighByte(Text);
+          xt::ForEachLineFast(Text, [](std::string_view) { return true; });
+          for (const std::string& Needle : Needles)
+            xt::ScanLines(Text, Needle, nullptr, [](uint32_t) { return true; });
+          xt::TByteMap Upper;
+          for (int B = 0; B < 256; ++B)
+            Upper.Map[B] = static_cast<char>(B >= 'a' && B <= 'z' ? B - 32 : B);
+          Upper.Seal();
+          xt::MapBytes(P, Size, Upper);
+        }
+  });
+  SetUnhandledExceptionFilter(Previous);
 }
 
 }  // namespace
