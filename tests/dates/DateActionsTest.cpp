@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DateTestSupport.h"
 #include "HostTest.h"
 #include "UDateRules.h"
 #include "UDateUtilities.h"
@@ -25,30 +26,13 @@ constexpr int EncodeDate = 111, DecodeDate = 112, IsValidDate = 113,
               DaysBetweenEx = 117, WeeksInAYear = 118, WeekOfTheYear = 119,
               WeeksBetween = 120, DayOfTheWeek = 121;
 
-std::string LocaleText(LCTYPE Type) {
-  char Buffer[128] = "";
-  GetLocaleInfoA(LOCALE_USER_DEFAULT, Type, Buffer, sizeof Buffer);
-  return Buffer;
-}
+using xttest::LocaleText;
+using xttest::Shown;
 
 int CurrentYear() {
   SYSTEMTIME Now{};
   GetLocalTime(&Now);
   return Now.wYear;
-}
-
-// How Windows shows the date as a short date (years 1601 and later).
-std::string Shown(int Y, int M, int D) {
-  SYSTEMTIME T{};
-  T.wYear = static_cast<WORD>(Y);
-  T.wMonth = static_cast<WORD>(M);
-  T.wDay = static_cast<WORD>(D);
-  char Buffer[128] = "";
-  EXPECT_GT(GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &T, nullptr,
-                           Buffer, sizeof Buffer),
-            0)
-      << Y << "-" << M << "-" << D;
-  return Buffer;
 }
 
 // The user's short date pattern and separator for one test; the settings

@@ -9,28 +9,16 @@
 
 #include <string>
 
+#include "DateTestSupport.h"
 #include "HostTest.h"
 
 namespace {
 
 using xttest::Writes;
 
-std::string ShortDatePattern() {
-  char Buffer[128] = "";
-  GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, Buffer, sizeof Buffer);
-  return Buffer;
-}
+using xttest::Shown;
 
-std::string Shown(int Y, int M, int D) {
-  SYSTEMTIME T{};
-  T.wYear = static_cast<WORD>(Y);
-  T.wMonth = static_cast<WORD>(M);
-  T.wDay = static_cast<WORD>(D);
-  char Buffer[128] = "";
-  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &T, nullptr, Buffer,
-                 sizeof Buffer);
-  return Buffer;
-}
+std::string ShortDatePattern() { return xttest::LocaleText(LOCALE_SSHORTDATE); }
 
 class DateCodePage : public xttest::HostTest {
  protected:
