@@ -1,29 +1,16 @@
 #include "UActions.h"
 #include "UExtractFilters.h"
-#include "UUtilities.h"
-
-#include <exception>
 
 namespace xt {
 
 std::string ExtractAlphaNum(std::string_view Text) {
-  std::string Result;
-  if (TrimBlanks(Text).empty()) return Result;
-  for (const char C : Text)
-    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') ||
-        (C >= 'a' && C <= 'z'))
-      Result.push_back(C);
-  return Result;
+  return KeepBytes(Text, [](unsigned char C) {
+    return IsDigitByte(C) || IsLetterByte(C);
+  });
 }
 
 bool ExtractAlphaNumActionExec(PChar Text, PChar ResultVar) {
-  // Out of memory is the only way this can fail: nothing is written then.
-  try {
-    SetHostVariable(ResultVar, ExtractAlphaNum(Text));
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
+  return WriteFiltered(ResultVar, [&] { return ExtractAlphaNum(Text); });
 }
 
 }  // namespace xt

@@ -1,8 +1,5 @@
 #include "UActions.h"
 #include "UExtractFilters.h"
-#include "UUtilities.h"
-
-#include <exception>
 
 namespace xt {
 
@@ -13,21 +10,12 @@ TCharSet CharSetOf(std::string_view Chars) {
 }
 
 std::string ExtractCharsInSet(std::string_view Text, const TCharSet& Allowed) {
-  std::string Result;
-  if (TrimBlanks(Text).empty()) return Result;
-  for (const char C : Text)
-    if (Allowed.test(static_cast<unsigned char>(C))) Result.push_back(C);
-  return Result;
+  return KeepBytes(Text, [&](unsigned char C) { return Allowed.test(C); });
 }
 
 bool ExtractCharsActionExec(PChar Text, PChar Allowed, PChar ResultVar) {
-  // Out of memory is the only way this can fail: nothing is written then.
-  try {
-    SetHostVariable(ResultVar, ExtractCharsInSet(Text, CharSetOf(Allowed)));
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
+  return WriteFiltered(ResultVar,
+                       [&] { return ExtractCharsInSet(Text, CharSetOf(Allowed)); });
 }
 
 }  // namespace xt

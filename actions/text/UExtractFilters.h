@@ -5,10 +5,43 @@
 #pragma once
 
 #include <bitset>
+#include <exception>
 #include <string>
 #include <string_view>
 
+#include "UTypes.h"
+#include "UUtilities.h"
+
 namespace xt {
+
+// The bytes of Text for which Keep answers true, in order; the empty text
+// for a text of blanks and control characters only.
+template <typename P>
+std::string KeepBytes(std::string_view Text, P&& Keep) {
+  std::string Result;
+  if (TrimBlanks(Text).empty()) return Result;
+  for (const char C : Text)
+    if (Keep(static_cast<unsigned char>(C))) Result.push_back(C);
+  return Result;
+}
+
+// Writes what Filter gives into the result variable and answers true. Out
+// of memory is the only way a filter can fail: nothing is written then and
+// the answer is false.
+template <typename F>
+bool WriteFiltered(PChar ResultVar, F&& Filter) {
+  try {
+    SetHostVariable(ResultVar, Filter());
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+inline bool IsDigitByte(unsigned char C) { return C >= '0' && C <= '9'; }
+inline bool IsLetterByte(unsigned char C) {
+  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+}
 
 // One flag per byte value.
 using TCharSet = std::bitset<256>;
