@@ -169,11 +169,27 @@ std::string TrimText(const std::string& Text) { return TrimWide(Text, true, true
 std::string TrimLeftText(const std::string& Text) { return TrimWide(Text, true, false); }
 std::string TrimRightText(const std::string& Text) { return TrimWide(Text, false, true); }
 
-bool SameTextLocale(std::string_view A, std::string_view B) {
-  return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, A.data(),
-                        static_cast<int>(A.size()), B.data(),
-                        static_cast<int>(B.size())) == CSTR_EQUAL;
+namespace {
+
+bool SameUnderLocale(std::string_view A, std::string_view B, DWORD Flags) {
+  // An empty view may carry no address, which the system call rejects.
+  const char* PA = A.empty() ? "" : A.data();
+  const char* PB = B.empty() ? "" : B.data();
+  return CompareStringA(LOCALE_USER_DEFAULT, Flags, PA, static_cast<int>(A.size()),
+                        PB, static_cast<int>(B.size())) == CSTR_EQUAL;
 }
+
+}  // namespace
+
+bool SameTextLocale(std::string_view A, std::string_view B) {
+  return SameUnderLocale(A, B, NORM_IGNORECASE);
+}
+
+bool SameStrLocale(std::string_view A, std::string_view B) {
+  return SameUnderLocale(A, B, 0);
+}
+
+bool IsAnsiLeadByte(unsigned char Byte) { return IsDBCSLeadByte(Byte) != FALSE; }
 
 std::string SystemErrorText(uint32_t Code) {
   char* Buffer = nullptr;

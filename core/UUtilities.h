@@ -121,6 +121,12 @@ std::string TrimRightText(const std::string& Text);
 
 // Compares without regard to letter case under the user's locale.
 bool SameTextLocale(std::string_view A, std::string_view B);
+// Compares with letter case significant under the user's locale.
+bool SameStrLocale(std::string_view A, std::string_view B);
+
+// True when the byte opens a double-byte character in the system ANSI code
+// page (never in a single-byte code page).
+bool IsAnsiLeadByte(unsigned char Byte);
 
 // The system's message text for an error code, without trailing blanks,
 // control characters and full stops.

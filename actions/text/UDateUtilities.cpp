@@ -36,8 +36,6 @@ std::string EraText() {
   return Buffer;
 }
 
-bool IsAnsiLeadByte(unsigned char Byte) { return IsDBCSLeadByte(Byte) != FALSE; }
-
 }  // namespace
 
 TDateTextSettings UserDateTextSettings(bool WithNames) {

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "UActions.h"
-#include "UStrAnsi.h"
+#include "UUtilities.h"
 #include "UStrResult.h"
 #include "UStrRules.h"
 

@@ -31,7 +31,7 @@ struct TCodePage {
   bool SingleByte = true;   // every character is one byte
   TCodePage() {
     for (int B = 0; B < 256; ++B) {
-      Lead[static_cast<size_t>(B)] = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(B)) != FALSE;
+      Lead[static_cast<size_t>(B)] = IsAnsiLeadByte(static_cast<unsigned char>(B));
       DoubleByte = DoubleByte || Lead[static_cast<size_t>(B)];
     }
     CPINFO Info{};

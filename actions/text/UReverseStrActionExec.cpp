@@ -1,5 +1,5 @@
 #include "UActions.h"
-#include "UStrAnsi.h"
+#include "UUtilities.h"
 #include "UStrResult.h"
 #include "UStrRules.h"
 

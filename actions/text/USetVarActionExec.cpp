@@ -3,7 +3,6 @@
 #include <new>
 
 #include "UActions.h"
-#include "UStrAnsi.h"
 #include "UUtilities.h"
 #include "UWholeSplit.h"
 

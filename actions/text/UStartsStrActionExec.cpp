@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "UActions.h"
-#include "UStrAnsi.h"
+#include "UUtilities.h"
 #include "UStrResult.h"
 
 namespace xt {

@@ -4,7 +4,6 @@
 
 #include <new>
 
-#include "UStrAnsi.h"
 #include "UUtilities.h"
 #include "UWholeSplit.h"
 
