@@ -1,0 +1,59 @@
+// The structured-exception boundary. Two kinds of code can raise a Windows
+// structured exception (SEH) into the plug-in's frames, which GCC's DWARF
+// unwinding neither catches nor unwinds:
+//   - a host callback, when the host reports an error the native way: the
+//     error must pass through to the host, but only after the plug-in's own
+//     frames have been unwound (texts freed, global blocks freed, temporary
+//     files deleted);
+//   - a foreign plug-in library the TLP reader calls into: its fault must be
+//     contained and reported, and the host must carry on.
+// Both are served by SehGuardedCall: it runs a routine inside an SEH frame of
+// the plug-in's own and, when a structured exception is raised while it
+// runs, unwinds the frames above back to that frame and hands the exception
+// record over. Processor faults inside the plug-in's own code are never
+// claimed by anything else.
+#pragma once
+
+#include <cstdint>
+
+namespace xt {
+
+// What a structured exception carried.
+struct TSehRecord {
+  uint32_t Code = 0;
+  uint32_t Flags = 0;
+  void* Address = nullptr;
+  uint32_t ParameterCount = 0;  // at most 15
+  uintptr_t Parameters[15] = {};
+};
+
+// Runs Fn(Context) inside the plug-in's own SEH frame. Answers true when Fn
+// returned normally. When a structured exception is raised while Fn runs,
+// the frames between are unwound (their SEH unwind handlers run), Record
+// receives the exception and the answer is false.
+// Fn itself must hold no C++ objects with destructors across the raise: use
+// it around one foreign call, with plain values in Context.
+bool SehGuardedCall(void (*Fn)(void*), void* Context, TSehRecord& Record);
+
+template <typename F>
+bool SehGuarded(F& Call, TSehRecord& Record) {
+  return SehGuardedCall([](void* C) { (*static_cast<F*>(C))(); }, &Call,
+                        Record);
+}
+
+// A structured exception raised inside a host callback, travelling as a C++
+// exception through the plug-in's frames so that every destructor runs.
+// It deliberately does not derive from std::exception: no action's error
+// handling may swallow it. A catch (...) in plug-in code must let it pass:
+//     catch (const THostException&) { throw; } catch (...) { ... }
+// The entry points raise the original structured exception again
+// (RaiseHostException) once the plug-in's frames are gone.
+struct THostException {
+  TSehRecord Record;
+};
+
+// Raises Record again as a structured exception with the same code, flags
+// and parameters. Does not return.
+[[noreturn]] void RaiseHostException(const TSehRecord& Record);
+
+}  // namespace xt
