@@ -114,35 +114,35 @@ struct ViewTraits {
   static void Free(Value V) noexcept { UnmapViewOfFile(V); }
 };
 
-inline void FreeGdi(HGDIOBJ O) noexcept { DeleteObject(O); }
-inline void FreeDC(HDC D) noexcept { DeleteDC(D); }
-inline void FreeIcon(HICON I) noexcept { DestroyIcon(I); }
-inline void FreeCursor(HCURSOR C) noexcept { DestroyCursor(C); }
-inline void FreeWindow(HWND W) noexcept { DestroyWindow(W); }
-inline void FreeModule(HMODULE M) noexcept { FreeLibrary(M); }
-inline void FreeGlobal(HGLOBAL G) noexcept { GlobalFree(G); }
-inline void FreeLocal(HLOCAL L) noexcept { LocalFree(L); }
-inline void FreeTaskMem(void* P) noexcept { CoTaskMemFree(P); }
-inline void FreeBstr(BSTR B) noexcept { SysFreeString(B); }
-inline void FreeKey(HKEY K) noexcept { RegCloseKey(K); }
+inline void ReleaseGdi(HGDIOBJ O) noexcept { DeleteObject(O); }
+inline void ReleaseDc(HDC D) noexcept { DeleteDC(D); }
+inline void ReleaseIcon(HICON I) noexcept { DestroyIcon(I); }
+inline void ReleaseCursor(HCURSOR C) noexcept { DestroyCursor(C); }
+inline void ReleaseWindow(HWND W) noexcept { DestroyWindow(W); }
+inline void ReleaseModule(HMODULE M) noexcept { FreeLibrary(M); }
+inline void ReleaseGlobal(HGLOBAL G) noexcept { GlobalFree(G); }
+inline void ReleaseLocal(HLOCAL L) noexcept { LocalFree(L); }
+inline void ReleaseTaskMem(void* P) noexcept { CoTaskMemFree(P); }
+inline void ReleaseBstr(BSTR B) noexcept { SysFreeString(B); }
+inline void ReleaseKey(HKEY K) noexcept { RegCloseKey(K); }
 
 }  // namespace owned
 
 using THandle = TOwned<owned::HandleTraits>;
 using TFindHandle = TOwned<owned::FindTraits>;
-using TModule = TOwned<owned::NullTraits<HMODULE, owned::FreeModule>>;
-using TGdiObject = TOwned<owned::NullTraits<HGDIOBJ, owned::FreeGdi>>;
-using TMemoryDC = TOwned<owned::NullTraits<HDC, owned::FreeDC>>;
-using TIcon = TOwned<owned::NullTraits<HICON, owned::FreeIcon>>;
-using TCursorHandle = TOwned<owned::NullTraits<HCURSOR, owned::FreeCursor>>;
-using TWindow = TOwned<owned::NullTraits<HWND, owned::FreeWindow>>;
-using TGlobalBlock = TOwned<owned::NullTraits<HGLOBAL, owned::FreeGlobal>>;
-using TLocalBlock = TOwned<owned::NullTraits<HLOCAL, owned::FreeLocal>>;
-using TCoTaskMem = TOwned<owned::NullTraits<void*, owned::FreeTaskMem>>;
-using TBstr = TOwned<owned::NullTraits<BSTR, owned::FreeBstr>>;
+using TModule = TOwned<owned::NullTraits<HMODULE, owned::ReleaseModule>>;
+using TGdiObject = TOwned<owned::NullTraits<HGDIOBJ, owned::ReleaseGdi>>;
+using TMemoryDC = TOwned<owned::NullTraits<HDC, owned::ReleaseDc>>;
+using TIcon = TOwned<owned::NullTraits<HICON, owned::ReleaseIcon>>;
+using TCursorHandle = TOwned<owned::NullTraits<HCURSOR, owned::ReleaseCursor>>;
+using TWindow = TOwned<owned::NullTraits<HWND, owned::ReleaseWindow>>;
+using TGlobalBlock = TOwned<owned::NullTraits<HGLOBAL, owned::ReleaseGlobal>>;
+using TLocalBlock = TOwned<owned::NullTraits<HLOCAL, owned::ReleaseLocal>>;
+using TCoTaskMem = TOwned<owned::NullTraits<void*, owned::ReleaseTaskMem>>;
+using TBstr = TOwned<owned::NullTraits<BSTR, owned::ReleaseBstr>>;
 using TMappedView = TOwned<owned::ViewTraits>;
 using TSocket = TOwned<owned::SocketTraits>;
-using TRegKey = TOwned<owned::NullTraits<HKEY, owned::FreeKey>>;
+using TRegKey = TOwned<owned::NullTraits<HKEY, owned::ReleaseKey>>;
 
 // A DC borrowed with GetDC / GetWindowDC, released with its window.
 class TWindowDC {

@@ -2,6 +2,8 @@
 //   xthost list [PLUGIN]
 //   xthost run [--plugin PLUGIN] [--set NAME=VALUE]... [--subroutines A,B,...]
 //              ACTION [ARG...]
+#include <objbase.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -153,6 +155,9 @@ int Run(std::vector<std::string> Args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As Tomelight does, the host's thread has COM initialised before any
+  // plug-in runs (shell links and automation objects rely on it).
+  CoInitialize(nullptr);
   std::vector<std::string> Args(argv + 1, argv + argc);
   if (Args.empty()) return UsageError("no command");
   const std::string Command = Args[0];
