@@ -170,6 +170,41 @@ std::string HexToHostColor(std::string_view Text);
 // cannot be.
 uint32_t GetColorUnderCursor();
 
+// ---- Font texts and dialogs (UUtilitiesFont.cpp) -------------------------------
+// Shared by the font dialog.
+
+// (end of font texts and dialogs)
+
+// ---- Shell and system helpers (UUtilitiesShell.cpp) ----------------------------
+// Shared by the shell, system and drive actions.
+
+// (end of shell and system helpers)
+
+// ---- File helpers (UUtilitiesFiles.cpp) ----------------------------------------
+// Shared by the file, icon and clipboard actions.
+
+// (end of file helpers)
+
+// ---- URL and Base64 coding (UUtilitiesCoding.cpp) ------------------------------
+// Shared by the network actions.
+
+// (end of url and base64 coding)
+
+// ---- Window helpers (UUtilitiesWindows.cpp) ------------------------------------
+// Shared by the window, power and mouse actions.
+
+// (end of window helpers)
+
+// ---- Capture helpers (UUtilitiesCapture.cpp) -----------------------------------
+// Shared by the capture actions.
+
+// (end of capture helpers)
+
+// ---- Compiled help and TLP files (UUtilitiesTlp.cpp) ---------------------------
+// Shared by the help and TLP-file actions.
+
+// (end of compiled help and tlp files)
+
 // ---- Further shared helpers ------------------------------------------------
 
 }  // namespace xt
