@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 namespace xt {
 
@@ -32,13 +33,32 @@ struct TSehRecord {
 // the frames between are unwound (their SEH unwind handlers run), Record
 // receives the exception and the answer is false.
 // Fn itself must hold no C++ objects with destructors across the raise: use
-// it around one foreign call, with plain values in Context.
+// it around one foreign call, with plain values in Context. Fn must not let
+// a C++ exception out (the frame of the boundary cannot be unwound by one).
+// Nested calls work: the innermost boundary claims first. Callee-saved
+// registers and ESP are as before the call on both answers.
 bool SehGuardedCall(void (*Fn)(void*), void* Context, TSehRecord& Record);
 
+// SehGuardedCall around Call(): a C++ exception Call throws is carried over
+// the boundary and thrown again after it.
 template <typename F>
 bool SehGuarded(F& Call, TSehRecord& Record) {
-  return SehGuardedCall([](void* C) { (*static_cast<F*>(C))(); }, &Call,
-                        Record);
+  struct TCarry {
+    F* Call;
+    std::exception_ptr Error;
+  } Carry{&Call, {}};
+  const bool Done = SehGuardedCall(
+      [](void* C) {
+        auto* Carried = static_cast<TCarry*>(C);
+        try {
+          (*Carried->Call)();
+        } catch (...) {
+          Carried->Error = std::current_exception();
+        }
+      },
+      &Carry, Record);
+  if (Carry.Error) std::rethrow_exception(Carry.Error);
+  return Done;
 }
 
 // A structured exception raised inside a host callback, travelling as a C++
