@@ -76,4 +76,42 @@ struct THostException {
 // and parameters. Does not return.
 [[noreturn]] void RaiseHostException(const TSehRecord& Record);
 
+// Calls into the host: Call() runs inside the boundary, and a structured
+// exception raised there continues as THostException. Call must be a plain
+// call of a host routine with arguments that need no clean-up.
+template <typename F>
+void CallHost(F&& Call) {
+  TSehRecord Record;
+  if (!SehGuarded(Call, Record)) throw THostException{Record};
+}
+
+// The body of an entry point that calls back into the host. A host
+// exception raised inside is raised again once every C++ object of the body
+// is gone; any other C++ exception, which the host could not handle, gives
+// Fallback.
+template <typename R, typename F>
+R RunEntryPoint(R Fallback, F&& Body) {
+  TSehRecord Raised;
+  bool HostRaised = false;
+  R Answer = Fallback;
+  try {
+    Answer = Body();
+  } catch (const THostException& Error) {
+    Raised = Error.Record;
+    HostRaised = true;
+  } catch (...) {
+    Answer = Fallback;
+  }
+  if (HostRaised) RaiseHostException(Raised);
+  return Answer;
+}
+
+template <typename F>
+void RunEntryPoint(F&& Body) {
+  RunEntryPoint(0, [&] {
+    Body();
+    return 0;
+  });
+}
+
 }  // namespace xt

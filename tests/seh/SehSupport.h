@@ -27,4 +27,27 @@ inline size_t CommittedPrivateBytes() {
   return Total;
 }
 
+// Bytes in use in every heap of the process.
+inline size_t HeapBusyBytes() {
+  HANDLE Heaps[64];
+  const DWORD Count = GetProcessHeaps(64, Heaps);
+  size_t Total = 0;
+  for (DWORD I = 0; I < Count && I < 64; ++I) {
+    if (!HeapLock(Heaps[I])) continue;
+    PROCESS_HEAP_ENTRY Entry{};
+    while (HeapWalk(Heaps[I], &Entry))
+      if (Entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) Total += Entry.cbData;
+    HeapUnlock(Heaps[I]);
+  }
+  return Total;
+}
+
+// The value a new handle gets: handles are given out lowest free first, so
+// handles left open push it up (the handle count reads 0 under Wine).
+inline uintptr_t NextHandleValue() {
+  HANDLE Probe = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  CloseHandle(Probe);
+  return reinterpret_cast<uintptr_t>(Probe);
+}
+
 }  // namespace xttest
