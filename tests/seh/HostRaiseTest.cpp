@@ -13,16 +13,6 @@
 #include "HostTest.h"
 #include "SehSupport.h"
 
-extern "C" {
-struct XtSehProbeOut {
-  uint32_t Result;
-  int32_t EspDelta;
-  uint32_t Ebx, Esi, Edi, Ebp;
-};
-extern XtSehProbeOut xt_seh_probe_out;
-uint32_t xt_seh_probe(void* Target, void* A, void* B, void* C);
-}
-
 namespace {
 
 using xthost::HostCallback;
@@ -116,6 +106,18 @@ class HostRaiseTest : public xttest::HostTest {
       Host.RegisterPlugIn();
   }
 
+  // Runs Body for every case, each against a fresh publication and with its
+  // raise armed.
+  template <typename F>
+  void ForEachArmedCase(F&& Body) {
+    for (size_t Index = 0; Index < Cases.size(); ++Index) {
+      SCOPED_TRACE(Cases[Index].Name);
+      Prepare();
+      Arm(Index);
+      Body(Cases[Index]);
+    }
+  }
+
   std::vector<std::string> TempFiles() const {
     std::vector<std::string> Names;
     WIN32_FIND_DATAA Found;
@@ -134,11 +136,7 @@ class HostRaiseTest : public xttest::HostTest {
 };
 
 TEST_F(HostRaiseTest, TheHostCatchesItsOwnExceptionAndNothingIsLeft) {
-  for (size_t Index = 0; Index < Cases.size(); ++Index) {
-    const TRaiseCase& C = Cases[Index];
-    SCOPED_TRACE(C.Name);
-    Prepare();
-    Arm(Index);
+  ForEachArmedCase([&](const TRaiseCase& C) {
     const xthost::GlobalBlockCounts Before = xthost::HostGlobalBlocks();
     RunCase(C);
     ASSERT_TRUE(Host.Caught.has_value());
@@ -163,12 +161,15 @@ TEST_F(HostRaiseTest, TheHostCatchesItsOwnExceptionAndNothingIsLeft) {
     ASSERT_TRUE(Run(kTrimStr, {"  a b  ", "R"}));
     EXPECT_FALSE(Host.Caught.has_value());
     EXPECT_EQ(Written(), (xttest::Writes{{"R", "a b"}}));
-  }
+  });
 }
 
 TEST_F(HostRaiseTest, TheRegistrationStopsWhereTheHostRaised) {
   Prepare();
-  Arm(13);
+  size_t Fortieth = 0;
+  while (Cases[Fortieth].Callback != HostCallback::AddAction) ++Fortieth;
+  ASSERT_EQ(Cases[Fortieth].OnCall, 40u);
+  Arm(Fortieth);
   Host.Added.clear();
   Host.RegisterPlugIn();
   ASSERT_TRUE(Host.Caught.has_value());
@@ -214,11 +215,7 @@ TEST_F(HostRaiseTest, StackAndRegistersAreTheHostsAgainAfterACaughtRaise) {
 }
 
 TEST_F(HostRaiseTest, HundredsOfRaisesDoNotGrowMemoryOrHandles) {
-  for (size_t Index = 0; Index < Cases.size(); ++Index) {
-    const TRaiseCase& C = Cases[Index];
-    SCOPED_TRACE(C.Name);
-    Prepare();
-    Arm(Index);
+  ForEachArmedCase([&](const TRaiseCase& C) {
     for (int I = 0; I < 20; ++I) RunCase(C);
     const xthost::GlobalBlockCounts Blocks = xthost::HostGlobalBlocks();
     const size_t Heap = xttest::HeapBusyBytes();
@@ -235,7 +232,7 @@ TEST_F(HostRaiseTest, HundredsOfRaisesDoNotGrowMemoryOrHandles) {
     EXPECT_LT(xttest::CommittedPrivateBytes(), Committed + 256 * 1024);
     EXPECT_LE(xttest::NextHandleValue(), Handle + 16);
     EXPECT_EQ(TempFiles(), std::vector<std::string>{});
-  }
+  });
 }
 
 }  // namespace

@@ -10,16 +10,6 @@
 #include "SehSupport.h"
 #include "USehBoundary.h"
 
-extern "C" {
-struct XtSehProbeOut {
-  uint32_t Result;
-  int32_t EspDelta;
-  uint32_t Ebx, Esi, Edi, Ebp;
-};
-extern XtSehProbeOut xt_seh_probe_out;
-uint32_t xt_seh_probe(void* Target, void* A, void* B, void* C);
-}
-
 namespace {
 
 using xt::SehGuardedCall;

@@ -4,6 +4,19 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
+
+// SehProbe.S: calls the cdecl Target(A, B, C) with known values in EBX, ESI,
+// EDI and EBP and records what they and ESP hold when it returns.
+extern "C" {
+struct XtSehProbeOut {
+  uint32_t Result;
+  int32_t EspDelta;
+  uint32_t Ebx, Esi, Edi, Ebp;
+};
+extern XtSehProbeOut xt_seh_probe_out;
+uint32_t xt_seh_probe(void* Target, void* A, void* B, void* C);
+}
 
 namespace xttest {
 
