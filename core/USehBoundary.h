@@ -10,8 +10,9 @@
 // Both are served by SehGuardedCall: it runs a routine inside an SEH frame of
 // the plug-in's own and, when a structured exception is raised while it
 // runs, unwinds the frames above back to that frame and hands the exception
-// record over. Processor faults inside the plug-in's own code are never
-// claimed by anything else.
+// record over. It is used only around such calls, so a processor fault in
+// the plug-in's own code is never claimed by it. C++ frames between the raise
+// and the boundary (the callee's) are passed over without their destructors.
 #pragma once
 
 #include <cstdint>
