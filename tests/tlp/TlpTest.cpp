@@ -65,6 +65,19 @@ void* ExceptionChain() {
   return Head;
 }
 
+// Committed private memory of this process, summed over its regions (the
+// private-bytes figure of GetProcessMemoryInfo reads 0 under Wine).
+size_t CommittedPrivateBytes() {
+  size_t Total = 0;
+  MEMORY_BASIC_INFORMATION Info;
+  for (const char* At = nullptr;
+       VirtualQuery(At, &Info, sizeof Info) == sizeof Info;
+       At = static_cast<const char*>(Info.BaseAddress) + Info.RegionSize) {
+    if (Info.State == MEM_COMMIT && Info.Type == MEM_PRIVATE) Total += Info.RegionSize;
+  }
+  return Total;
+}
+
 class TlpTest : public HostTest {
  protected:
   void SetUp() override {
@@ -182,6 +195,19 @@ TEST_F(TlpTest, AFaultInsideTheLibraryIsReportedAndTheHostCarriesOn) {
       EXPECT_EQ(ExceptionChain(), Chain);
     }
   }
+  // Nothing of a faulting read stays behind: it costs no more memory than
+  // loading and releasing the library does (which, under Wine, is not
+  // nothing).
+  const std::string Faulting = Plugin("faultregister");
+  const auto Growth = [](const auto& Step) {
+    for (int Round = 0; Round < 20; ++Round) Step();
+    const size_t Before = CommittedPrivateBytes();
+    for (int Round = 0; Round < 200; ++Round) Step();
+    return CommittedPrivateBytes() - Before;
+  };
+  const size_t Loading = Growth([&] { FreeLibrary(LoadLibraryA(Faulting.c_str())); });
+  const size_t Reading = Growth([&] { ListActions(Faulting); });
+  EXPECT_LT(Reading, Loading + 128 * 1024);
   // The plug-in and the reader still work.
   EXPECT_TRUE(Run(kTrimStr, {"  kept  ", "Trimmed"}));
   EXPECT_EQ(Written(), (Writes{{"Trimmed", "kept"}}));
