@@ -276,6 +276,24 @@ TEST_F(TlpTest, ALibraryTheProcessHasLoadedIsReadFromAPrivateCopy) {
   EXPECT_EQ(TakeCalls(), "detach;");
 }
 
+// The loader's own test of the file, for a file that went away after the
+// action's test; and the collection lives only as long as its file.
+TEST(TlpFile, AVanishedFileIsReportedByTheLoader) {
+  const std::string Path = xthost::BesideProgram("tlp\\vanished.tlp");
+  {
+    xt::TTlpFile File(Path);
+    EXPECT_NE(xt::GlobalTlpActions, nullptr);
+    try {
+      File.GetTlpName();
+      ADD_FAILURE() << "no error";
+    } catch (const xt::ETlpError& E) {
+      EXPECT_EQ(std::string(E.what()), "Missing TLP file path \"" + Path + "\"");
+    }
+    EXPECT_FALSE(File.IsLoaded());
+  }
+  EXPECT_EQ(xt::GlobalTlpActions, nullptr);
+}
+
 TEST(TlpFaultText, NamesTheKindOfFault) {
   struct Case {
     uint32_t Code;
