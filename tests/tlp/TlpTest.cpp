@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../seh/SehSupport.h"
 #include "HostTest.h"
 #include "USehBoundary.h"
 #include "UTlpFile.h"
@@ -56,26 +57,6 @@ Writes ListWrites(const std::vector<Listed>& Actions) {
   }
   Out.emplace_back("Count", std::to_string(Actions.size()));
   return Out;
-}
-
-// The head of this thread's SEH registration chain (FS:[0]).
-void* ExceptionChain() {
-  void* Head;
-  asm volatile("movl %%fs:0, %0" : "=r"(Head));
-  return Head;
-}
-
-// Committed private memory of this process, summed over its regions (the
-// private-bytes figure of GetProcessMemoryInfo reads 0 under Wine).
-size_t CommittedPrivateBytes() {
-  size_t Total = 0;
-  MEMORY_BASIC_INFORMATION Info;
-  for (const char* At = nullptr;
-       VirtualQuery(At, &Info, sizeof Info) == sizeof Info;
-       At = static_cast<const char*>(Info.BaseAddress) + Info.RegionSize) {
-    if (Info.State == MEM_COMMIT && Info.Type == MEM_PRIVATE) Total += Info.RegionSize;
-  }
-  return Total;
 }
 
 class TlpTest : public HostTest {
@@ -179,7 +160,7 @@ TEST_F(TlpTest, AFaultInsideTheLibraryIsReportedAndTheHostCarriesOn) {
       {"badtext", "attach;RegInit;BadTextRegister;detach;",
        ": Read of address 00000010"},
   };
-  void* const Chain = ExceptionChain();
+  void* const Chain = xttest::SehChainHead();
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.File);
     for (int Round = 0; Round < 3; ++Round) {
@@ -192,7 +173,7 @@ TEST_F(TlpTest, AFaultInsideTheLibraryIsReportedAndTheHostCarriesOn) {
       // Released, and the next read loads it afresh.
       EXPECT_EQ(TakeCalls(), C.Calls);
       EXPECT_EQ(GetModuleHandleA(Plugin(C.File).c_str()), nullptr);
-      EXPECT_EQ(ExceptionChain(), Chain);
+      EXPECT_EQ(xttest::SehChainHead(), Chain);
     }
   }
   // Nothing of a faulting read stays behind: it costs no more memory than
@@ -201,9 +182,9 @@ TEST_F(TlpTest, AFaultInsideTheLibraryIsReportedAndTheHostCarriesOn) {
   const std::string Faulting = Plugin("faultregister");
   const auto Growth = [](const auto& Step) {
     for (int Round = 0; Round < 20; ++Round) Step();
-    const size_t Before = CommittedPrivateBytes();
+    const size_t Before = xttest::CommittedPrivateBytes();
     for (int Round = 0; Round < 200; ++Round) Step();
-    return CommittedPrivateBytes() - Before;
+    return xttest::CommittedPrivateBytes() - Before;
   };
   const size_t Loading = Growth([&] { FreeLibrary(LoadLibraryA(Faulting.c_str())); });
   const size_t Reading = Growth([&] { ListActions(Faulting); });
