@@ -193,6 +193,11 @@ std::string FolderPartOf(std::string_view Path);
 // What follows the last backslash or colon (the whole path without one).
 std::string_view NamePartOf(std::string_view Path);
 
+// The system's message text for an error code or a COM answer; for a code
+// the system has no text for, "Error 0x" and the code in eight hexadecimal
+// digits, so that a failure is never reported without a text.
+std::string ErrorCodeText(uint32_t Code);
+
 // The drive letter rule: blanks trimmed from both ends, then every colon
 // and every backslash removed; exactly one byte must be left.
 bool ReadDriveLetter(const std::string& Text, char& Letter);

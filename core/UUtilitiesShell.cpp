@@ -57,6 +57,15 @@ bool ReadDriveLetter(const std::string& Text, char& Letter) {
   return true;
 }
 
+std::string ErrorCodeText(uint32_t Code) {
+  std::string Text = SystemErrorText(Code);
+  if (!Text.empty()) return Text;
+  static const char Digits[] = "0123456789ABCDEF";
+  Text = "Error 0x";
+  for (int Shift = 28; Shift >= 0; Shift -= 4) Text += Digits[(Code >> Shift) & 0xF];
+  return Text;
+}
+
 std::string DriveRootText(char Letter) { return std::string{Letter, ':', '\\'}; }
 
 }  // namespace xt

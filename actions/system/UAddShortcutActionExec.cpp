@@ -31,7 +31,7 @@ bool AddShortcutActionExec(PChar Folder, PChar Target, PChar Arguments, PChar Na
                                     IID_IShellLinkA, Link.ReceiveVoid());
   TComPtr<IPersistFile> File;
   if (SUCCEEDED(Result)) Result = Link.As(IID_IPersistFile, File);
-  if (FAILED(Result)) return ReportFailure(ResultVar, SystemErrorText(static_cast<uint32_t>(Result)));
+  if (FAILED(Result)) return ReportFailure(ResultVar, ErrorCodeText(static_cast<uint32_t>(Result)));
 
   Link->SetArguments(Arguments);
   Link->SetDescription(Description);
@@ -47,7 +47,7 @@ bool AddShortcutActionExec(PChar Folder, PChar Target, PChar Arguments, PChar Na
   // A shortcut file left from before is no success when this one could not
   // be written over it.
   Result = File->Save(ToWide(LinkName).c_str(), FALSE);
-  if (FAILED(Result)) return ReportFailure(ResultVar, SystemErrorText(static_cast<uint32_t>(Result)));
+  if (FAILED(Result)) return ReportFailure(ResultVar, ErrorCodeText(static_cast<uint32_t>(Result)));
   if (!FileExists(LinkName)) return ReportFailure(ResultVar, LastSystemErrorText());
   SetHostVariable(ResultVar, STrue);
   return true;

@@ -14,18 +14,17 @@ namespace xt {
 namespace {
 
 // The text of a failed automation call: the object's own description of
-// its error, or the system's text for the code when it gives none.
+// its error, else the text of the error's code (of the call's answer when
+// the object gives no code).
 std::string AutomationErrorText(HRESULT Result, EXCEPINFO& Exception) {
   if (Result == DISP_E_EXCEPTION && Exception.pfnDeferredFillIn)
     Exception.pfnDeferredFillIn(&Exception);
   const TBstr Source(Exception.bstrSource), Description(Exception.bstrDescription),
       HelpFile(Exception.bstrHelpFile);
-  if (Result == DISP_E_EXCEPTION) {
-    if (Description && SysStringLen(Description.Get()) > 0)
-      return FromWide(std::wstring_view(Description.Get(), SysStringLen(Description.Get())));
-    if (Exception.scode != 0) return SystemErrorText(static_cast<uint32_t>(Exception.scode));
-  }
-  return SystemErrorText(static_cast<uint32_t>(Result));
+  if (Result != DISP_E_EXCEPTION) return ErrorCodeText(static_cast<uint32_t>(Result));
+  if (Description && SysStringLen(Description.Get()) > 0)
+    return FromWide(std::wstring_view(Description.Get(), SysStringLen(Description.Get())));
+  return ErrorCodeText(static_cast<uint32_t>(Exception.scode ? Exception.scode : Result));
 }
 
 // Calls the member Name of Object (as a method or a property read) with the
@@ -36,7 +35,7 @@ bool CallMember(IDispatch* Object, const wchar_t* Name, VARIANT* Arguments, UINT
   LPOLESTR Names[] = {const_cast<LPOLESTR>(Name)};
   HRESULT Answer = Object->GetIDsOfNames(IID_NULL, Names, 1, LOCALE_USER_DEFAULT, &Id);
   if (FAILED(Answer)) {
-    Error = SystemErrorText(static_cast<uint32_t>(Answer));
+    Error = ErrorCodeText(static_cast<uint32_t>(Answer));
     return false;
   }
   DISPPARAMS Parameters{Arguments, nullptr, Count, 0};
@@ -61,7 +60,7 @@ bool GetFileSystemName(const std::string& Path, std::string& Name, std::string& 
     Answer = CoCreateInstance(Class, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
                               IID_IDispatch, FileSystem.ReceiveVoid());
   if (FAILED(Answer)) {
-    Error = SystemErrorText(static_cast<uint32_t>(Answer));
+    Error = ErrorCodeText(static_cast<uint32_t>(Answer));
     return false;
   }
 
@@ -70,7 +69,7 @@ bool GetFileSystemName(const std::string& Path, std::string& Name, std::string& 
   const std::wstring WidePath = ToWide(Path);
   TBstr PathText(SysAllocStringLen(WidePath.data(), static_cast<UINT>(WidePath.size())));
   if (!PathText) {
-    Error = SystemErrorText(static_cast<uint32_t>(E_OUTOFMEMORY));
+    Error = ErrorCodeText(static_cast<uint32_t>(E_OUTOFMEMORY));
     return false;
   }
   BSTR PathSlot = PathText.Release();
@@ -87,7 +86,7 @@ bool GetFileSystemName(const std::string& Path, std::string& Name, std::string& 
   TVariantValue Drive;
   if (!CallMember(FileSystem.Get(), L"GetDrive", DriveName.Get(), 1, Drive, Error)) return false;
   if (V_VT(Drive.Get()) != VT_DISPATCH || !V_DISPATCH(Drive.Get())) {
-    Error = SystemErrorText(static_cast<uint32_t>(DISP_E_TYPEMISMATCH));
+    Error = ErrorCodeText(static_cast<uint32_t>(DISP_E_TYPEMISMATCH));
     return false;
   }
 
@@ -96,7 +95,7 @@ bool GetFileSystemName(const std::string& Path, std::string& Name, std::string& 
     return false;
   const HRESULT Converted = VariantChangeType(FileSystemName.Get(), FileSystemName.Get(), 0, VT_BSTR);
   if (FAILED(Converted)) {
-    Error = SystemErrorText(static_cast<uint32_t>(Converted));
+    Error = ErrorCodeText(static_cast<uint32_t>(Converted));
     return false;
   }
   const BSTR Text = V_BSTR(FileSystemName.Get());

@@ -120,7 +120,7 @@ bool GetShellLinkInfo(const std::string& FileName, TShortcutInfo& Info) {
 bool GetShortcutActionExec(PChar FileName, PChar BaseName) {
   if (!FileExists(FileName)) return ReportInvalidArguments("xtGetShortcut", BaseName);
   TShortcutInfo Info{};
-  if (!GetShellLinkInfo(FileName, Info)) return ReportFailure(BaseName, LastSystemErrorText());
+  if (!GetShellLinkInfo(FileName, Info)) return ReportFailure(BaseName, ErrorCodeText(GetLastError()));
   const std::string Values[] = {Info.Path,
                                 Info.Arguments,
                                 Info.WorkingDirectory,
