@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HostTest.h"
+#include "WineWindows.h"
 
 namespace {
 

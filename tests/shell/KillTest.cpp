@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HostTest.h"
+#include "WineWindows.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HostTest.h"
+#include "WineWindows.h"
 
 namespace {
 

@@ -69,16 +69,6 @@ std::string ReadFileBytes(const std::string& Path) {
   return Out.str();
 }
 
-std::string SystemText(uint32_t Code) {
-  char Buffer[1024] = {};
-  DWORD Length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, Code, 0, Buffer, sizeof Buffer, nullptr);
-  while (Length > 0 &&
-         (static_cast<unsigned char>(Buffer[Length - 1]) <= 32 || Buffer[Length - 1] == '.'))
-    --Length;
-  return std::string(Buffer, Length);
-}
-
 bool PathExists(const std::string& Path) {
   return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }

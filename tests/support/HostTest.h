@@ -53,11 +53,6 @@ void WriteFileBytes(const std::string& Path, const std::string& Bytes);
 std::string ReadFileBytes(const std::string& Path);
 bool PathExists(const std::string& Path);
 
-// The system's message text for a code as the actions report it: without
-// its final line break and full stop (the test's own reading, through
-// FormatMessageA).
-std::string SystemText(uint32_t Code);
-
 // Runs Body on a new thread of its own, one that has not initialised COM,
 // and waits for it to end.
 template <typename F>
