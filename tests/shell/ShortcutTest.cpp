@@ -21,6 +21,8 @@ const std::string kBadAdd = "Invalid \"xtAddShortcut\" action arguments";
 const std::string kBadGet = "Invalid \"xtGetShortcut\" action arguments";
 
 
+using Fields = std::vector<std::string>;
+
 class Shortcuts : public HostTest {
  protected:
   void SetUp() override {
@@ -28,17 +30,17 @@ class Shortcuts : public HostTest {
     ASSERT_TRUE(CreateDirectoryA(Dir.File("Tools").c_str(), nullptr));
     xttest::WriteFileBytes(Target, "MZ");
   }
-  // The eight numbered results of xtGetShortcut under the base name S.
-  std::vector<std::string> ReadBack(const std::string& Link) {
+  // The numbered results of xtGetShortcut under the base name S, which
+  // itself is not written.
+  Fields ReadBack(const std::string& Link) {
     EXPECT_EQ(Exec(kGetShortcut, {Link, "S"}), 1u);
-    std::vector<std::string> Fields;
+    Fields Values;
     const auto W = Written();
-    EXPECT_EQ(W.size(), 8u);
     for (size_t I = 0; I < W.size(); ++I) {
       EXPECT_EQ(W[I].first, "S" + std::to_string(I));
-      Fields.push_back(W[I].second);
+      Values.push_back(W[I].second);
     }
-    return Fields;
+    return Values;
   }
 
   TempDir Dir;
@@ -52,29 +54,23 @@ TEST_F(Shortcuts, AddedShortcutReadsBackFieldByField) {
   EXPECT_EQ(Written(), (xttest::Writes{{"R", "True"}}));
   const std::string Link = Dir.File("Tool.lnk");
   ASSERT_TRUE(xttest::PathExists(Link));
-  const auto Fields = ReadBack(Link);
-  ASSERT_EQ(Fields.size(), 8u);
-  EXPECT_EQ(Fields[0], Target);
-  EXPECT_EQ(Fields[1], "-x \"two words\"");
-  EXPECT_EQ(Fields[2], Dir.File("Tools"));
-  EXPECT_EQ(Fields[3], "Runs the tool");
-  EXPECT_EQ(Fields[4], "");
-  EXPECT_EQ(Fields[5], "0");
-  EXPECT_EQ(Fields[6], "SW_SHOWNORMAL");
-  EXPECT_EQ(Fields[7], "");
+  // Path, arguments, working folder, description, icon file and index,
+  // show command, hot key.
+  EXPECT_EQ(ReadBack(Link), (Fields{Target, "-x \"two words\"", Dir.File("Tools"),
+                                    "Runs the tool", "", "0", "SW_SHOWNORMAL", ""}));
 }
 
 TEST_F(Shortcuts, AFolderTargetStartsInTheFoldersParent) {
   ASSERT_TRUE(Run(kAddShortcut, {Dir.Path(), Dir.File("Tools"), "", "Folder", "", "R"}));
-  auto Fields = ReadBack(Dir.File("Folder.lnk"));
-  ASSERT_EQ(Fields.size(), 8u);
-  EXPECT_EQ(Fields[0], Dir.File("Tools"));
-  EXPECT_EQ(Fields[2], Dir.Path());
+  Fields Read = ReadBack(Dir.File("Folder.lnk"));
+  ASSERT_EQ(Read.size(), 8u);
+  EXPECT_EQ(Read[0], Dir.File("Tools"));
+  EXPECT_EQ(Read[2], Dir.Path());
   // A folder directly under the root starts in the root, backslash kept.
   ASSERT_TRUE(Run(kAddShortcut, {Dir.Path(), "C:\\windows", "", "Windows", "", "R"}));
-  Fields = ReadBack(Dir.File("Windows.lnk"));
-  ASSERT_EQ(Fields.size(), 8u);
-  EXPECT_EQ(Fields[2], "C:\\");
+  Read = ReadBack(Dir.File("Windows.lnk"));
+  ASSERT_EQ(Read.size(), 8u);
+  EXPECT_EQ(Read[2], "C:\\");
 }
 
 TEST_F(Shortcuts, TheLinkFileIsFolderNameAndLnk) {
@@ -160,23 +156,15 @@ TEST_F(Shortcuts, HotKeyAndIconReadBack) {
     File->Release();
     Shell->Release();
   }
-  const auto Fields = ReadBack(Link);
-  ASSERT_EQ(Fields.size(), 8u);
-  EXPECT_EQ(Fields[0], Target);
-  EXPECT_EQ(Fields[1], "/q");
-  EXPECT_EQ(Fields[2], Dir.Path());
-  EXPECT_EQ(Fields[3], "Full");
-  EXPECT_EQ(Fields[4], "C:\\windows\\system32\\shell32.dll");
-  EXPECT_EQ(Fields[5], "4");
-  EXPECT_EQ(Fields[6], "SW_SHOWNORMAL");
-  EXPECT_EQ(Fields[7], "CTRL+ALT+A");
+  EXPECT_EQ(ReadBack(Link), (Fields{Target, "/q", Dir.Path(), "Full",
+                                    "C:\\windows\\system32\\shell32.dll", "4", "SW_SHOWNORMAL",
+                                    "CTRL+ALT+A"}));
 }
 
 TEST_F(Shortcuts, AFileThatIsNoShortcutReadsAsAnEmptyOne) {
   const std::string Plain = Dir.File("plain.txt");
   xttest::WriteFileBytes(Plain, "not a shortcut");
-  const auto Fields = ReadBack(Plain);
-  EXPECT_EQ(Fields, (std::vector<std::string>{"", "", "", "", "", "0", "SW_SHOWNORMAL", ""}));
+  EXPECT_EQ(ReadBack(Plain), (Fields{"", "", "", "", "", "0", "SW_SHOWNORMAL", ""}));
 }
 
 TEST_F(Shortcuts, GetShortcutNeedsAnExistingFile) {
