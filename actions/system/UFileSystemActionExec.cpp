@@ -64,24 +64,24 @@ bool GetFileSystemName(const std::string& Path, std::string& Name, std::string& 
     return false;
   }
 
-  // GetDriveName takes the path by reference: the callee may replace the
-  // text in the slot, which then owns whatever the slot holds afterwards.
+  // GetDriveName takes the path by reference. The callee may replace the
+  // text in the slot; the slot lives in a variant of this routine's own,
+  // which releases whatever it holds at the end.
   const std::wstring WidePath = ToWide(Path);
-  TBstr PathText(SysAllocStringLen(WidePath.data(), static_cast<UINT>(WidePath.size())));
-  if (!PathText) {
+  TVariantValue PathText;
+  V_VT(PathText.Get()) = VT_BSTR;
+  V_BSTR(PathText.Get()) = SysAllocStringLen(WidePath.data(), static_cast<UINT>(WidePath.size()));
+  if (!V_BSTR(PathText.Get())) {
     Error = ErrorCodeText(static_cast<uint32_t>(E_OUTOFMEMORY));
     return false;
   }
-  BSTR PathSlot = PathText.Release();
   VARIANT PathArgument;
   VariantInit(&PathArgument);
   V_VT(&PathArgument) = VT_BSTR | VT_BYREF;
-  V_BSTRREF(&PathArgument) = &PathSlot;
+  V_BSTRREF(&PathArgument) = &V_BSTR(PathText.Get());
   TVariantValue DriveName;
-  const bool Named =
-      CallMember(FileSystem.Get(), L"GetDriveName", &PathArgument, 1, DriveName, Error);
-  PathText.Reset(PathSlot);
-  if (!Named) return false;
+  if (!CallMember(FileSystem.Get(), L"GetDriveName", &PathArgument, 1, DriveName, Error))
+    return false;
 
   TVariantValue Drive;
   if (!CallMember(FileSystem.Get(), L"GetDrive", DriveName.Get(), 1, Drive, Error)) return false;
