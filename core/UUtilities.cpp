@@ -33,22 +33,6 @@ struct HandleCloser {
 };
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
-// Trims through UTF-16; a text with nothing to trim comes back unchanged.
-std::string TrimWide(const std::string& Text, bool Left, bool Right) {
-  const auto Blank = [](unsigned char C) { return C <= 32; };
-  const bool Untouched =
-      Text.empty() || ((!Left || !Blank(Text.front())) &&
-                       (!Right || !Blank(Text.back())));
-  if (Untouched) return Text;
-  std::wstring Wide = ToWide(Text);
-  size_t Start = 0, End = Wide.size();
-  if (Left)
-    while (Start < End && Wide[Start] <= 32) ++Start;
-  if (Right)
-    while (End > Start && Wide[End - 1] <= 32) --End;
-  return FromWide(std::wstring_view(Wide).substr(Start, End - Start));
-}
-
 }  // namespace
 
 std::wstring ToWide(const std::string& Text) {
@@ -71,6 +55,26 @@ std::string FromWide(std::wstring_view Wide) {
                       Text.data(), Size, nullptr, nullptr);
   return Text;
 }
+
+namespace {
+
+// Trims through UTF-16; a text with nothing to trim comes back unchanged.
+std::string TrimWide(const std::string& Text, bool Left, bool Right) {
+  const auto Blank = [](unsigned char C) { return C <= 32; };
+  const bool Untouched =
+      Text.empty() || ((!Left || !Blank(Text.front())) &&
+                       (!Right || !Blank(Text.back())));
+  if (Untouched) return Text;
+  std::wstring Wide = ToWide(Text);
+  size_t Start = 0, End = Wide.size();
+  if (Left)
+    while (Start < End && Wide[Start] <= 32) ++Start;
+  if (Right)
+    while (End > Start && Wide[End - 1] <= 32) --End;
+  return FromWide(std::wstring_view(Wide).substr(Start, End - Start));
+}
+
+}  // namespace
 
 // ---- Host texts ------------------------------------------------------------
 

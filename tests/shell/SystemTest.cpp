@@ -146,6 +146,7 @@ TEST_F(HostTest, MemoryStatusWritesSevenFigures) {
   }
   EXPECT_LE(Figures[0], 100u);
   // The totals do not move between two calls; the free parts fit in them.
+  // The machines here have more than 4 GB: the whole 64-bit figure comes.
   EXPECT_EQ(Figures[1], Status.ullTotalPhys);
   EXPECT_EQ(Figures[5], Status.ullTotalVirtual);
   EXPECT_LE(Figures[2], Figures[1]);
