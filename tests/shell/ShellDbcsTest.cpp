@@ -1,6 +1,6 @@
 // The path rules in the double-byte code page 932, directly and through the
-// shortcut actions: the second byte of a
-// character may be 0x5C, the backslash's code, and is never taken for one.
+// shortcut actions: the second byte of a character may be 0x5C, the
+// backslash's code, and is never taken for one.
 #include <windows.h>
 
 #include <gtest/gtest.h>
