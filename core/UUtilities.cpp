@@ -34,6 +34,8 @@ struct HandleCloser {
 };
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
+}  // namespace
+
 std::wstring ToWide(const std::string& Text) {
   if (Text.empty()) return {};
   const int Size = MultiByteToWideChar(CP_ACP, 0, Text.data(),
@@ -54,6 +56,8 @@ std::string FromWide(std::wstring_view Wide) {
                       Text.data(), Size, nullptr, nullptr);
   return Text;
 }
+
+namespace {
 
 // Trims through UTF-16; a text with nothing to trim comes back unchanged.
 std::string TrimWide(const std::string& Text, bool Left, bool Right) {

@@ -113,6 +113,10 @@ uint32_t RandomState();
 
 // ---- Windows-backed helpers ----------------------------------------------
 
+// Conversions between the system ANSI code page and UTF-16.
+std::wstring ToWide(const std::string& Text);
+std::string FromWide(std::wstring_view Wide);
+
 // Trims characters of code 32 or less from the ends, working on the text as
 // UTF-16 in the system ANSI code page (so double-byte characters stay whole).
 std::string TrimText(const std::string& Text);
@@ -177,6 +181,28 @@ uint32_t GetColorUnderCursor();
 
 // ---- Shell and system helpers (UUtilitiesShell.cpp) ----------------------------
 // Shared by the shell, system and drive actions.
+
+// The position of the last backslash or colon of a path, or npos. The
+// second byte of a double-byte character is never taken for one.
+size_t LastPathDelimiter(std::string_view Path);
+// The folder part of a path: up to its last backslash or colon, that
+// character kept when it is a colon, or a backslash that stands first or
+// directly after another backslash or a colon ("C:\Tools\run.exe" gives
+// "C:\Tools", "C:\run.exe" and "C:\Tools" give "C:\"). Empty without one.
+std::string FolderPartOf(std::string_view Path);
+// What follows the last backslash or colon (the whole path without one).
+std::string_view NamePartOf(std::string_view Path);
+
+// The system's message text for an error code or a COM answer; for a code
+// the system has no text for, "Error 0x" and the code in eight hexadecimal
+// digits, so that a failure is never reported without a text.
+std::string ErrorCodeText(uint32_t Code);
+
+// The drive letter rule: blanks trimmed from both ends, then every colon
+// and every backslash removed; exactly one byte must be left.
+bool ReadDriveLetter(const std::string& Text, char& Letter);
+// The root folder of a drive: the letter, a colon and a backslash.
+std::string DriveRootText(char Letter);
 
 // (end of shell and system helpers)
 
