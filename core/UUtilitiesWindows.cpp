@@ -43,8 +43,12 @@ bool ChangeWindowCaption(std::string_view ActionName, PChar Handle, bool Show,
   const HWND Window = WindowOf(Value);
   const LONG Style = GetWindowLongA(Window, GWL_STYLE);
   const LONG NewStyle = Show ? (Style | WS_CAPTION) : (Style & ~WS_CAPTION);
-  // The previous style comes back; 0 counts as a failure.
-  if (SetWindowLongA(Window, GWL_STYLE, NewStyle) == 0) return ReportLastSystemError(ResultVar);
+  // The previous style comes back. A previous style of 0 comes back as 0
+  // too, and then the call leaves the last error code as it found it: only
+  // 0 with an error code of its own is a failure.
+  SetLastError(ERROR_SUCCESS);
+  if (SetWindowLongA(Window, GWL_STYLE, NewStyle) == 0 && GetLastError() != ERROR_SUCCESS)
+    return ReportLastSystemError(ResultVar);
   SetWindowPos(Window, HWND_TOP, 0, 0, 0, 0, kCaptionPosFlags);
   return ReportSuccess(ResultVar);
 }

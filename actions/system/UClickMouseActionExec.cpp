@@ -45,7 +45,8 @@ bool ClickMouseActionExec(PChar Count, PChar Button, PChar ResultVar) {
   const TMouseButton* Found =
       TryParseIntegerText(Count, Clicks) ? FindMouseButton(Button) : nullptr;
   if (!Found) return ReportInvalidArguments("xtClickMouse", ResultVar);
-  for (int32_t I = 1; I <= Clicks; ++I) {
+  // A wider counter, so the largest count ends too.
+  for (int64_t I = 1; I <= Clicks; ++I) {
     MouseCalls.MouseEvent(Found->Down, 0, 0, 0, 0);
     MouseCalls.MouseEvent(Found->Up, 0, 0, 0, 0);
     if (I > 1) MouseCalls.Sleep(GetDoubleClickTime());

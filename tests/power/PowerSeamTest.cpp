@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "LinkedHost.h"
@@ -208,6 +209,26 @@ TEST_F(PowerSeam, MonitorActionsSendToTheActiveWindow) {
     EXPECT_EQ(R.SentTo, Window);
     EXPECT_EQ(Written(), (xttest::Writes{{"Res", C.Result}}));
   }
+  // The active window is the calling thread's own: a thread without one
+  // sends to none, though this thread's window is in the foreground.
+  ASSERT_EQ(GetForegroundWindow(), Window);
+  using TSelf = std::remove_pointer_t<decltype(this)>;
+  struct TCall {
+    TSelf* Test;
+    uint32_t Answer = 0;
+    static DWORD WINAPI Run(LPVOID P) {
+      auto* C = static_cast<TCall*>(P);
+      C->Answer = C->Test->Exec(kMonitorOff, {"Res"});
+      return 0;
+    }
+  } Call{this};
+  R.SentTo = Window;
+  HANDLE Thread = CreateThread(nullptr, 0, &TCall::Run, &Call, 0, nullptr);
+  ASSERT_TRUE(Thread);
+  WaitForSingleObject(Thread, INFINITE);
+  CloseHandle(Thread);
+  EXPECT_EQ(Call.Answer, 1u);
+  EXPECT_EQ(R.SentTo, nullptr);
   DestroyWindow(Window);
 }
 

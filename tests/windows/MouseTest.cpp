@@ -108,7 +108,12 @@ TEST_F(MouseClicks, NoCountOrABadArgumentSendsNothing) {
 // events still reach the system.
 std::vector<std::string> Log;
 void WINAPI RecordEvent(DWORD Flags, DWORD Dx, DWORD Dy, DWORD Data, ULONG_PTR Extra) {
-  Log.push_back("event " + std::to_string(Flags));
+  // Nothing but the flag: no move, no wheel data, no extra information.
+  std::string Entry = "event " + std::to_string(Flags);
+  if (Dx || Dy || Data || Extra)
+    Entry += " " + std::to_string(Dx) + " " + std::to_string(Dy) + " " + std::to_string(Data) +
+             " " + std::to_string(Extra);
+  Log.push_back(Entry);
   mouse_event(Flags, Dx, Dy, Data, Extra);
 }
 void WINAPI RecordPause(DWORD Milliseconds) {

@@ -91,6 +91,23 @@ TEST_F(WindowActions, CaptionHideAndShowChangeOnlyTheCaptionBitsAndRaise) {
   EXPECT_TRUE(Above(Window, Other));
 }
 
+TEST_F(WindowActions, AStyleOfZeroIsChangedAndReportedAsDone) {
+  // The system answers the previous style, 0 here, and leaves the thread's
+  // older error code alone: neither makes the change a failure.
+  HWND Child = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 50, 50, Window, nullptr,
+                               nullptr, nullptr);
+  ASSERT_TRUE(Child);
+  for (const int32_t Id : {kShowCaption, kHideCaption}) {
+    SCOPED_TRACE(Id);
+    SetWindowLongA(Child, GWL_STYLE, 0);
+    ASSERT_EQ(Style(Child), 0);
+    SetLastError(ERROR_ACCESS_DENIED);
+    EXPECT_EQ(Exec(Id, {Text(Child), "Res"}), 1u);
+    EXPECT_EQ(Written(), (Writes{{"Res", "True"}}));
+    EXPECT_EQ(Style(Child), Id == kShowCaption ? WS_CAPTION : 0);
+  }
+}
+
 TEST_F(WindowActions, PositionAndSizeAreReadAndSetUnchanged) {
   MoveWindow(Window, -50, -20, 300, 200, TRUE);
   EXPECT_EQ(Exec(kGetPos, {Text(Window), "L", "T", "Res"}), 1u);
