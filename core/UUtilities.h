@@ -218,13 +218,19 @@ std::string Base64Encode(std::string_view Bytes);
 class TBase64Decoder {
  public:
   // Room that Decode may need at Out for a piece of Size characters.
-  static size_t OutputBound(size_t Size) { return (Size / 4 + 1) * 3; }
+  static size_t OutputBound(size_t Size) { return (Size / 4 + 1) * 3 + 1; }
   // Decodes the next piece into Out and answers the number of bytes written.
   size_t Decode(std::string_view Text, char* Out);
+  // The same for the next piece of a zero-terminated text: at most MaxChars
+  // characters, fewer when its zero byte comes first. Text moves past what
+  // was read; at the end it points at the zero byte.
+  size_t DecodeZeroEnded(const char*& Text, size_t MaxChars, char* Out);
   // True once a group with "=" has ended the data.
   bool Ended() const { return Done; }
 
  private:
+  template <bool ZeroEnds>
+  size_t Run(const unsigned char*& P, const unsigned char* End, char* Out);
   uint32_t Bits = 0;  // the data characters of the group so far, 6 bits each
   int Taken = 0;      // characters of the group so far, fill included
   int FillAt = -1;    // where the group's first "=" stands, or -1

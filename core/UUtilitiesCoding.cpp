@@ -152,26 +152,34 @@ std::string Base64Encode(std::string_view Bytes) {
   return Out;
 }
 
-size_t TBase64Decoder::Decode(std::string_view Text, char* Out) {
-  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
-  const unsigned char* const End = P + Text.size();
+// Whole groups of four alphabet characters go through the fast loop; the
+// rest, one character at a time. A zero-terminated text is read a group at
+// a time only where the group lies in the page of its first byte, so no read
+// goes past the page that holds the terminator.
+template <bool ZeroEnds>
+size_t TBase64Decoder::Run(const unsigned char*& Pos, const unsigned char* End,
+                           char* Out) {
+  const unsigned char* P = Pos;
   char* const Start = Out;
   const auto& T = kDecode.Placed;
+  const auto FastGroup = [&] {
+    return End - P >= 4 &&
+           (!ZeroEnds || (reinterpret_cast<uintptr_t>(P) & 4095) <= 4092);
+  };
   while (P != End && !Done) {
-    // Whole groups of four alphabet characters: the common case.
     if (Taken == 0) {
-      while (End - P >= 4) {
+      while (FastGroup()) {
         const uint32_t V = T[0][P[0]] | T[1][P[1]] | T[2][P[2]] | T[3][P[3]];
         if (V & kNotData) break;
-        Out[0] = static_cast<char>(V >> 16);
-        Out[1] = static_cast<char>(V >> 8);
-        Out[2] = static_cast<char>(V);
+        // The three bytes and one more, which the next group overwrites.
+        const uint32_t Bytes = __builtin_bswap32(V << 8);
+        std::memcpy(Out, &Bytes, 4);
         Out += 3;
         P += 4;
       }
       if (P == End) break;
     }
-    // Anything else, one character at a time.
+    if (ZeroEnds && *P == 0) break;
     const int V = kDecode.Value[*P++];
     if (V == kSkip) continue;
     if (V == kFill) {
@@ -189,7 +197,20 @@ size_t TBase64Decoder::Decode(std::string_view Text, char* Out) {
     Taken = 0;
     FillAt = -1;
   }
+  Pos = P;
   return static_cast<size_t>(Out - Start);
+}
+
+size_t TBase64Decoder::Decode(std::string_view Text, char* Out) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  return Run<false>(P, P + Text.size(), Out);
+}
+
+size_t TBase64Decoder::DecodeZeroEnded(const char*& Text, size_t MaxChars, char* Out) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text);
+  const size_t Written = Run<true>(P, P + MaxChars, Out);
+  Text = reinterpret_cast<const char*>(P);
+  return Written;
 }
 
 std::string Base64Decode(std::string_view Text) {

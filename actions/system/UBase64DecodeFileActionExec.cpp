@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -14,18 +13,16 @@ namespace {
 
 // Writes the bytes of a Base64 text into a new file (an existing one is
 // replaced), piece by piece. What was written stays should a step fail.
-void DecodeIntoFile(std::string_view Text, const std::string& Path) {
+void DecodeIntoFile(const char* Text, const std::string& Path) {
   const THandle File(CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                  nullptr));
   if (!File) throw std::runtime_error(FileErrorText("Cannot create file \"%s\". %s", Path));
   const size_t PieceChars = kBase64FileChunk / 3 * 4;
-  const size_t Room =
-      TBase64Decoder::OutputBound(std::min(Text.size(), PieceChars));
-  const std::unique_ptr<char[]> Bytes(new char[Room]);
+  const std::unique_ptr<char[]> Bytes(new char[TBase64Decoder::OutputBound(PieceChars)]);
   TBase64Decoder Decoder;
-  for (size_t At = 0; At < Text.size() && !Decoder.Ended(); At += PieceChars) {
-    const size_t Size = Decoder.Decode(Text.substr(At, PieceChars), Bytes.get());
+  while (*Text && !Decoder.Ended()) {
+    const size_t Size = Decoder.DecodeZeroEnded(Text, PieceChars, Bytes.get());
     DWORD Written = 0;
     if (Size > 0 && (!WriteFile(File.Get(), Bytes.get(), static_cast<DWORD>(Size),
                                 &Written, nullptr) ||

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,35 @@ TEST(Base64Pieces, DecodingInAnyPiecesGivesTheSameBytes) {
   EXPECT_EQ(xt::Base64Decode(xt::Base64Encode(Bytes)), Bytes);
   EXPECT_EQ(xt::Base64Decode("AGE="), std::string("\0a", 2));
   EXPECT_EQ(xt::Base64Decode("Zm9v\r\nYm Fy!YQ==ignored"), "foobara");
+}
+
+// A zero-terminated text is read up to its terminator and no further: each
+// text ends right before a page that cannot be read, at every alignment.
+TEST(Base64Pieces, ZeroEndedTextsAreNotReadPastTheirEnd) {
+  SYSTEM_INFO Info;
+  GetSystemInfo(&Info);
+  const size_t Page = Info.dwPageSize;
+  char* const Base = static_cast<char*>(
+      VirtualAlloc(nullptr, 2 * Page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  ASSERT_NE(Base, nullptr);
+  DWORD Old = 0;
+  ASSERT_TRUE(VirtualProtect(Base + Page, Page, PAGE_NOACCESS, &Old));
+  const std::string Long = xt::Base64Encode(RandomBytes(40, 9));
+  for (size_t Size = 0; Size <= Long.size(); ++Size) {
+    const std::string Text = Long.substr(0, Size);
+    char* const At = Base + Page - Size - 1;
+    std::memcpy(At, Text.c_str(), Size + 1);
+    for (const size_t Piece : {1u, 5u, 1000u}) {
+      xt::TBase64Decoder Decoder;
+      const char* P = At;
+      std::string Out;
+      char Room[1024];
+      while (*P) Out.append(Room, Decoder.DecodeZeroEnded(P, Piece, Room));
+      EXPECT_EQ(P, At + Size);
+      EXPECT_EQ(Out, xt::Base64Decode(Text)) << Size << " in pieces of " << Piece;
+    }
+  }
+  VirtualFree(Base, 0, MEM_RELEASE);
 }
 
 // ---- Resolution and echo messages ----------------------------------------------
