@@ -7,6 +7,7 @@
 // base64 -w0 and base64 -d on the same data.
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,14 +20,9 @@ constexpr int32_t kEncodeFile = 102, kDecodeFile = 103;
 constexpr int kRuns = 3;
 
 double Now() {
-  static const LARGE_INTEGER Frequency = [] {
-    LARGE_INTEGER F;
-    QueryPerformanceFrequency(&F);
-    return F;
-  }();
-  LARGE_INTEGER T;
-  QueryPerformanceCounter(&T);
-  return static_cast<double>(T.QuadPart) / static_cast<double>(Frequency.QuadPart);
+  return std::chrono::duration<double>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 // The best time of kRuns runs of one action; false if any run answers false.

@@ -310,12 +310,7 @@ class TClipboardOpen {
 
 // An ICMP echo handle from IcmpCreateFile (INVALID_HANDLE_VALUE is none).
 namespace owned {
-struct IcmpTraits {
-  using Value = HANDLE;
-  static Value None() noexcept { return INVALID_HANDLE_VALUE; }
-  static bool Valid(Value V) noexcept {
-    return V != nullptr && V != INVALID_HANDLE_VALUE;
-  }
+struct IcmpTraits : FindTraits {
   static void Free(Value V) noexcept { IcmpCloseHandle(V); }
 };
 }  // namespace owned
