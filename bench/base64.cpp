@@ -40,6 +40,13 @@ bool Best(xthost::TomeHost& Host, int32_t Id, const std::vector<std::string>& Pa
   return true;
 }
 
+// The host's own copy of the result counts; the record of every write that
+// the stand-in keeps for tests does not, where the host can leave it out.
+template <typename H>
+void KeepValuesOnlyInVariables(H& Host) {
+  if constexpr (requires { Host.RecordValues = false; }) Host.RecordValues = false;
+}
+
 bool WriteBytes(const std::string& Path, const std::string& Bytes) {
   const HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr,
                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -65,6 +72,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot load the plug-in: %s\n", Error.c_str());
     return 1;
   }
+
+  KeepValuesOnlyInVariables(Host);
 
   double EncodeSeconds = 0, DecodeSeconds = 0;
   if (!Best(Host, kEncodeFile, {Input, "Text"}, EncodeSeconds)) {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <utility>
 
 namespace xthost {
 
@@ -258,10 +257,9 @@ void TL_HOSTCALL TomeHost::GetVarCallback(const char* Name, char** Slot) {
 void TL_HOSTCALL TomeHost::SetVarCallback(const char* Name, const char* Value) {
   if (!Current) return;
   const std::string Key = Name ? Name : "";
-  std::string Text = Value ? Value : "";
+  const std::string Text = Value ? Value : "";
+  Current->Writes.push_back({Key, Text});
   Current->SetVariable(Key, Text);
-  // The record takes the text itself: one copy fewer of a long value.
-  Current->Writes.push_back({Key, std::move(Text)});
 }
 
 void TL_HOSTCALL TomeHost::ScriptLineCallback(const char* Line) {
