@@ -230,7 +230,7 @@ class TBase64Decoder {
 
  private:
   template <bool ZeroEnds>
-  size_t Run(const unsigned char*& P, const unsigned char* End, char* Out);
+  size_t Run(const unsigned char*& P, size_t Count, char* Out);
   uint32_t Bits = 0;  // the data characters of the group so far, 6 bits each
   int Taken = 0;      // characters of the group so far, fill included
   int FillAt = -1;    // where the group's first "=" stands, or -1

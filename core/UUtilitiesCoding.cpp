@@ -157,16 +157,16 @@ std::string Base64Encode(std::string_view Bytes) {
 // a time only where the group lies in the page of its first byte, so no read
 // goes past the page that holds the terminator.
 template <bool ZeroEnds>
-size_t TBase64Decoder::Run(const unsigned char*& Pos, const unsigned char* End,
-                           char* Out) {
+size_t TBase64Decoder::Run(const unsigned char*& Pos, size_t Count, char* Out) {
   const unsigned char* P = Pos;
+  size_t Left = Count;  // for a zero-terminated text, at most
   char* const Start = Out;
   const auto& T = kDecode.Placed;
   const auto FastGroup = [&] {
-    return End - P >= 4 &&
+    return Left >= 4 &&
            (!ZeroEnds || (reinterpret_cast<uintptr_t>(P) & 4095) <= 4092);
   };
-  while (P != End && !Done) {
+  while (Left > 0 && !Done) {
     if (Taken == 0) {
       while (FastGroup()) {
         const uint32_t V = T[0][P[0]] | T[1][P[1]] | T[2][P[2]] | T[3][P[3]];
@@ -176,11 +176,13 @@ size_t TBase64Decoder::Run(const unsigned char*& Pos, const unsigned char* End,
         std::memcpy(Out, &Bytes, 4);
         Out += 3;
         P += 4;
+        Left -= 4;
       }
-      if (P == End) break;
+      if (Left == 0) break;
     }
     if (ZeroEnds && *P == 0) break;
     const int V = kDecode.Value[*P++];
+    --Left;
     if (V == kSkip) continue;
     if (V == kFill) {
       if (FillAt < 0) FillAt = Taken;
@@ -203,12 +205,12 @@ size_t TBase64Decoder::Run(const unsigned char*& Pos, const unsigned char* End,
 
 size_t TBase64Decoder::Decode(std::string_view Text, char* Out) {
   const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
-  return Run<false>(P, P + Text.size(), Out);
+  return Run<false>(P, Text.size(), Out);
 }
 
 size_t TBase64Decoder::DecodeZeroEnded(const char*& Text, size_t MaxChars, char* Out) {
   const auto* P = reinterpret_cast<const unsigned char*>(Text);
-  const size_t Written = Run<true>(P, P + MaxChars, Out);
+  const size_t Written = Run<true>(P, MaxChars, Out);
   Text = reinterpret_cast<const char*>(P);
   return Written;
 }
