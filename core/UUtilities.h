@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -212,7 +213,60 @@ std::string DriveRootText(char Letter);
 // (end of file helpers)
 
 // ---- URL and Base64 coding (UUtilitiesCoding.cpp) ------------------------------
-// Shared by the network actions.
+// Shared by the network actions. Pure: they work on the bytes as they are,
+// with no code-page conversion.
+
+// Percent-encoding: "A"-"Z", "a"-"z", "0"-"9", "-", "." and "_" stay as they
+// are; every other byte becomes "%" and two upper-case hexadecimal digits.
+std::string UrlEncode(std::string_view Text);
+// Percent-decoding: "%" with one or two hexadecimal digits (either case)
+// gives that byte; "+" stays "+". A malformed escape (anything else after a
+// "%", or nothing) gives the empty text.
+std::string UrlDecode(std::string_view Text);
+
+// Base64 with the standard alphabet ("A"-"Z", "a"-"z", "0"-"9", "+", "/") and
+// "=" as fill, as one unbroken line.
+// The length of the text for Bytes bytes: 4 characters per 3 bytes or part.
+uint64_t Base64EncodedSize(uint64_t Bytes);
+// Writes the text of Size bytes at Out (Base64EncodedSize(Size) characters,
+// no terminator) and answers the end of what it wrote. A long input may be
+// encoded piece by piece when every piece but the last is a multiple of 3.
+char* Base64EncodeTo(const void* In, size_t Size, char* Out);
+std::string Base64Encode(std::string_view Bytes);
+
+// Decodes Base64 text piece by piece; no text is ever rejected. Only the 64
+// alphabet characters and "=" count; every other byte (line breaks, blanks,
+// anything outside the alphabet) is skipped. Each four characters that count
+// form a group of 3 bytes; a group holding "=" gives the bytes of its
+// characters before the first "=" (two give 1 byte, three give 2, fewer
+// give none) and ends the data: the rest of the text is ignored. A last
+// group of fewer than four characters is dropped.
+class TBase64Decoder {
+ public:
+  // Room that Decode may need at Out for a piece of Size characters.
+  static size_t OutputBound(size_t Size) { return (Size / 4 + 1) * 3 + 1; }
+  // Decodes the next piece into Out and answers the number of bytes written.
+  size_t Decode(std::string_view Text, char* Out);
+  // The same for the next piece of a zero-terminated text: at most MaxChars
+  // characters, fewer when its zero byte comes first. Text moves past what
+  // was read; at the end it points at the zero byte.
+  size_t DecodeZeroEnded(const char*& Text, size_t MaxChars, char* Out);
+  // True once a group with "=" has ended the data.
+  bool Ended() const { return Done; }
+
+ private:
+  template <bool ZeroEnds>
+  size_t Run(const unsigned char*& P, size_t Count, char* Out);
+  uint32_t Bits = 0;  // the data characters of the group so far, 6 bits each
+  int Taken = 0;      // characters of the group so far, fill included
+  int FillAt = -1;    // where the group's first "=" stands, or -1
+  bool Done = false;
+};
+std::string Base64Decode(std::string_view Text);
+
+// The text an action reports for an error it caught ("Out of memory" for a
+// failed allocation).
+std::string CaughtErrorText(const std::exception& Error);
 
 // (end of url and base64 coding)
 
