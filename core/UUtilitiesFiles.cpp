@@ -76,8 +76,13 @@ void SetWipePassHook(TWipePassHook Hook, void* Context) {
 }
 
 uint32_t WipeFile(const std::string& FileName, uint8_t Passes) {
-  if (!FileExists(FileName)) return 0;
+  const DWORD Attributes = GetFileAttributesA(FileName.c_str());
+  if (Attributes == INVALID_FILE_ATTRIBUTES || (Attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return 0;
   RandomSeed(WipeSeed());
+  // Windows refuses to open a read-only file for writing; a process with
+  // the rights to override that (Wine run as root) must not wipe it either.
+  if (Attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
   THandle File(CreateFileA(FileName.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!File) return GetLastError();
