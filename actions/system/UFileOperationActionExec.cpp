@@ -8,6 +8,13 @@
 
 namespace xt {
 
+namespace {
+
+// Filled with the shell's answer where the system has no text for it.
+constexpr const char* SFileOperationFailed = "The file operation failed with code %s";
+
+}  // namespace
+
 uint32_t FileOperationCode(std::string_view Word) {
   static constexpr std::string_view Words[] = {"FO_MOVE", "FO_COPY", "FO_DELETE",
                                                "FO_RENAME"};
@@ -70,10 +77,13 @@ bool FileOperationActionExec(PChar Operation, PChar Sources, PChar Targets,
   Op.pTo = To.empty() ? nullptr : To.c_str();
   SetLastError(0);
   if (const int Answer = SHFileOperationA(&Op)) {
-    // The shell does not always leave a last error: its own answer tells
-    // then.
+    // The shell does not always leave a last error, and its own answers are
+    // not all system error codes: then the code itself is told.
     const DWORD Error = GetLastError();
-    return ReportFailure(ResultVar, SystemErrorText(Error ? Error : static_cast<DWORD>(Answer)));
+    std::string Text = SystemErrorText(Error ? Error : static_cast<DWORD>(Answer));
+    if (Text.empty())
+      Text = FormatText(SFileOperationFailed, {std::to_string(Answer)});
+    return ReportFailure(ResultVar, Text);
   }
   SetHostVariable(ResultVar, Op.fAnyOperationsAborted ? SCancel : STrue);
   return true;

@@ -118,6 +118,20 @@ TEST_F(ShellFilesTest, AnOperationWordOfAnotherFormTouchesNothing) {
   EXPECT_TRUE(PathExists(A));
 }
 
+// The shell's own failures come with a text even where it leaves no last
+// error.
+TEST_F(ShellFilesTest, AFailedOperationSaysWhy) {
+  xttest::DialogWatch Watch;
+  EXPECT_FALSE(Run(FileOperation, {"FO_COPY", Dir.File("none.txt"), Dir.File("to.txt"), "",
+                                   Quiet, "R"}));
+  EXPECT_EQ(Wrote("R"), "False");
+  const std::string Error = Wrote("LastError");
+  EXPECT_NE(Error, "");
+  EXPECT_NE(Error, SystemText(0));
+  EXPECT_FALSE(PathExists(Dir.File("to.txt")));
+  EXPECT_EQ(Watch.Seen(), 0);
+}
+
 // An empty piece ends the list for the shell: nothing after it is touched,
 // and a list that starts with one, or a blank list, touches nothing at all.
 TEST_F(ShellFilesTest, EmptyAndMalformedListsTouchOnlyWhatStandsBeforeTheGap) {
