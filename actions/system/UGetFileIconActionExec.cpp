@@ -44,31 +44,28 @@ bool IconToFileBytes(HICON Icon, std::string& Bytes) {
     BITMAPINFOHEADER Header;
     RGBQUAD Colours[2];
   } Shape{};
-  Shape.Header.biSize = sizeof Shape.Header;
-  Shape.Header.biWidth = Width;
-  Shape.Header.biHeight = Rows;
-  Shape.Header.biPlanes = 1;
-  Shape.Header.biBitCount = 32;
-  Shape.Header.biCompression = BI_RGB;
+  const auto Describe = [&](WORD Bits) {
+    Shape.Header = {};
+    Shape.Header.biSize = sizeof Shape.Header;
+    Shape.Header.biWidth = Width;
+    Shape.Header.biHeight = Rows;
+    Shape.Header.biPlanes = 1;
+    Shape.Header.biBitCount = Bits;
+    Shape.Header.biCompression = BI_RGB;
+    return reinterpret_cast<BITMAPINFO*>(&Shape);
+  };
   std::string Colours(static_cast<size_t>(Rows) * static_cast<size_t>(Width) * 4, '\0');
   if (GetDIBits(Screen.Get(), Colour ? static_cast<HBITMAP>(Colour.Get())
                                      : static_cast<HBITMAP>(Mask.Get()),
-                0, static_cast<UINT>(Rows), Colours.data(),
-                reinterpret_cast<BITMAPINFO*>(&Shape), DIB_RGB_COLORS) != Rows)
+                0, static_cast<UINT>(Rows), Colours.data(), Describe(32),
+                DIB_RGB_COLORS) != Rows)
     return false;
   if (!Colour) Colours.erase(0, Pixels * 4);
 
-  Shape.Header = {};
-  Shape.Header.biSize = sizeof Shape.Header;
-  Shape.Header.biWidth = Width;
-  Shape.Header.biHeight = Rows;
-  Shape.Header.biPlanes = 1;
-  Shape.Header.biBitCount = 1;
-  Shape.Header.biCompression = BI_RGB;
   std::string Transparency(static_cast<size_t>(Rows) * IconMaskStride(Width), '\0');
   if (GetDIBits(Screen.Get(), static_cast<HBITMAP>(Mask.Get()), 0,
-                static_cast<UINT>(Rows), Transparency.data(),
-                reinterpret_cast<BITMAPINFO*>(&Shape), DIB_RGB_COLORS) != Rows)
+                static_cast<UINT>(Rows), Transparency.data(), Describe(1),
+                DIB_RGB_COLORS) != Rows)
     return false;
   Transparency.resize(MaskBytes);
 

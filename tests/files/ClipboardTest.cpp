@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "HostTest.h"
+#include "FilesTestSupport.h"
 
 namespace {
 
@@ -81,18 +81,7 @@ class ClipboardHolder {
   std::thread Worker;
 };
 
-class ClipboardTest : public xttest::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    A = Dir.File("a.txt");
-    B = Dir.File("b b.txt");
-    xttest::WriteFileBytes(A, "a");
-    xttest::WriteFileBytes(B, "b");
-  }
-  xttest::TempDir Dir;
-  std::string A, B;
-};
+using ClipboardTest = xttest::TwoFilesTest;
 
 TEST_F(ClipboardTest, FilesGoOnTheClipboardAsAFileDropBlockAndComeBack) {
   PutText("replaced");

@@ -7,26 +7,17 @@
 #include <cctype>
 #include <string>
 
-#include "HostTest.h"
+#include "FilesTestSupport.h"
 
 namespace {
 
+using xttest::Failed;
+using xttest::SystemText;
 using xttest::Writes;
 
 constexpr int WipeFile = 77, FileSize = 78, TempFilePath = 84, FileLongPath = 86,
               FileShortPath = 87, FileTypeName = 88, ParentDir = 95, DirIsEmpty = 96;
 
-std::string SystemText(DWORD Code) {
-  char Buffer[512] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Code,
-                 MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), Buffer, sizeof Buffer, nullptr);
-  std::string Text = Buffer;
-  while (!Text.empty() && (static_cast<unsigned char>(Text.back()) <= 32 || Text.back() == '.'))
-    Text.pop_back();
-  return Text;
-}
-
-Writes Failed(const std::string& Error) { return {{"LastError", Error}, {"R", "False"}}; }
 std::string Missing(const std::string& Path) { return "The file \"" + Path + "\" not exists"; }
 
 class FileActionsTest : public xttest::HostTest {

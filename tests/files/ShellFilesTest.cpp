@@ -9,28 +9,19 @@
 
 #include "BmpReader.h"
 #include "DialogWatch.h"
-#include "HostTest.h"
+#include "FilesTestSupport.h"
 #include "UFileOperationActionExec.h"
 
 namespace {
 
 using xttest::PathExists;
+using xttest::Failed;
+using xttest::SystemText;
 using xttest::Writes;
 
 constexpr int FileOperation = 83, GetFileIcon = 91, IcoFileToBmp = 92;
 constexpr const char* Quiet = "FOF_SILENT FOF_NOCONFIRMATION FOF_NOERRORUI";
 
-std::string SystemText(DWORD Code) {
-  char Buffer[512] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Code,
-                 MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), Buffer, sizeof Buffer, nullptr);
-  std::string Text = Buffer;
-  while (!Text.empty() && (static_cast<unsigned char>(Text.back()) <= 32 || Text.back() == '.'))
-    Text.pop_back();
-  return Text;
-}
-
-Writes Failed(const std::string& Error) { return {{"LastError", Error}, {"R", "False"}}; }
 std::string Invalid(const char* Action) {
   return std::string("Invalid \"") + Action + "\" action arguments";
 }
@@ -73,18 +64,7 @@ TEST(FileOperationWords, PathListsKeepEveryPieceAsWritten) {
   EXPECT_EQ(xt::ShellPathList("a"), "a\0\0"s);
 }
 
-class ShellFilesTest : public xttest::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    A = Dir.File("a.txt");
-    B = Dir.File("b.txt");
-    xttest::WriteFileBytes(A, "alpha");
-    xttest::WriteFileBytes(B, "beta");
-  }
-  xttest::TempDir Dir;
-  std::string A, B;
-};
+using ShellFilesTest = xttest::TwoFilesTest;
 
 TEST_F(ShellFilesTest, CopiesMovesRenamesAndDeletesWithoutDialogs) {
   const std::string Sub = Dir.File("sub");
@@ -95,7 +75,7 @@ TEST_F(ShellFilesTest, CopiesMovesRenamesAndDeletesWithoutDialogs) {
   EXPECT_EQ(xttest::ReadFileBytes(Dir.File("copy.txt")), "alpha");
   EXPECT_TRUE(Run(FileOperation, {"FO_COPY", A + "|" + B, Sub, "Copying", Quiet, "R"}));
   EXPECT_EQ(xttest::ReadFileBytes(Sub + "\\a.txt"), "alpha");
-  EXPECT_EQ(xttest::ReadFileBytes(Sub + "\\b.txt"), "beta");
+  EXPECT_EQ(xttest::ReadFileBytes(Sub + "\\b b.txt"), "beta");
   EXPECT_TRUE(Run(FileOperation, {"FO_MOVE", A, Dir.File("moved.txt"), "", Quiet, "R"}));
   EXPECT_FALSE(PathExists(A));
   EXPECT_EQ(xttest::ReadFileBytes(Dir.File("moved.txt")), "alpha");
