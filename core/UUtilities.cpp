@@ -11,6 +11,7 @@
 
 #include "UGlobals.h"
 #include "URStrings.h"
+#include "USehBoundary.h"
 
 namespace xt {
 
@@ -89,9 +90,14 @@ void AssignHostText(char*& Slot, const char* Text) {
 }
 
 // ---- Host bridge -----------------------------------------------------------
+// Every callback runs inside the structured-exception boundary: an error the
+// host raises there travels on as THostException, so that the texts, slots
+// and files held by the frames above are released on the way out.
 
 void SetHostVariable(const std::string& Name, const std::string& Value) {
-  if (SetVarProc) SetVarProc(Name.c_str(), Value.c_str());
+  if (!SetVarProc) return;
+  const TSetVarProc Set = SetVarProc;
+  CallHost([&] { Set(Name.c_str(), Value.c_str()); });
 }
 
 void SetHostVariableItem(int32_t Index, const std::string& BaseName,
@@ -101,13 +107,16 @@ void SetHostVariableItem(int32_t Index, const std::string& BaseName,
 
 std::string GetHostVariable(const std::string& Name) {
   if (!GetVarFunc) return {};
+  const TGetVarFunc Get = GetVarFunc;
   HostTextSlot Slot;
-  GetVarFunc(Name.c_str(), &Slot.Text);
+  CallHost([&] { Get(Name.c_str(), &Slot.Text); });
   return Slot.Value();
 }
 
 void RunHostScriptLine(const std::string& Line) {
-  if (ScriptLineProc) ScriptLineProc(Line.c_str());
+  if (!ScriptLineProc) return;
+  const TScriptLineProc Run = ScriptLineProc;
+  CallHost([&] { Run(Line.c_str()); });
 }
 
 void ClearHostVariable(const std::string& Name) {
@@ -123,8 +132,9 @@ void DefineHostVariable(const std::string& Name) {
 void GetHostList(int32_t Kind, TArrayStrings& List) {
   if (!InterfaceAccessFunc) return;
   List.clear();
+  const TInterfaceAccessFunc Access = InterfaceAccessFunc;
   HostTextSlot Slot;
-  InterfaceAccessFunc(Kind, &Slot.Text);
+  CallHost([&] { Access(Kind, &Slot.Text); });
   for (const std::string& Piece : SplitString("\r", Slot.Value())) {
     std::string Name = TrimText(Piece);
     if (!Name.empty()) List.push_back(std::move(Name));

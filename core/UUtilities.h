@@ -226,6 +226,36 @@ void SetWipePassHook(TWipePassHook Hook, void* Context);
 // ---- Window helpers (UUtilitiesWindows.cpp) ------------------------------------
 // Shared by the window, power and mouse actions.
 
+// "True" into the result variable; answers true, for the action to return.
+bool ReportSuccess(const std::string& ResultVar);
+// The system's text for the thread's last error code into "LastError",
+// then "False" into the result variable; answers false.
+bool ReportLastSystemError(const std::string& ResultVar);
+
+// A window action's handle parameter: an integer text whose 32 bits are
+// handed to the system unchanged.
+bool TryParseWindowHandle(std::string_view Text, uintptr_t& Handle);
+
+// The caption actions: clears (Show false) or sets the caption bits of the
+// window's style, then has the frame recomputed and the window raised to
+// the top of the Z order without moving, sizing or activating it.
+bool ChangeWindowCaption(std::string_view ActionName, PChar Handle, bool Show,
+                         PChar ResultVar);
+
+// What the placement actions read or set: the top-left corner or the size
+// of the window rectangle, in screen coordinates.
+enum class TWindowMeasure { Position, Size };
+// Writes the two values (left and top, or width and height) as decimal
+// texts into FirstVar and SecondVar.
+bool ReadWindowMeasure(std::string_view ActionName, TWindowMeasure Measure,
+                       PChar Handle, PChar FirstVar, PChar SecondVar,
+                       PChar ResultVar);
+// Moves the window to First, Second keeping its size, or gives it the size
+// First by Second keeping its top-left corner. No value is limited.
+bool ChangeWindowMeasure(std::string_view ActionName, TWindowMeasure Measure,
+                         PChar Handle, PChar First, PChar Second,
+                         PChar ResultVar);
+
 // (end of window helpers)
 
 // ---- Capture helpers (UUtilitiesCapture.cpp) -----------------------------------
