@@ -210,6 +210,39 @@ std::string DriveRootText(char Letter);
 // ---- File helpers (UUtilitiesFiles.cpp) ----------------------------------------
 // Shared by the file, icon and clipboard actions.
 
+// Filled with a file's full path and the system's message text.
+constexpr const char* SCannotOpenFile = "Cannot open file \"%s\". %s";
+constexpr const char* SCannotCreateFile = "Cannot create file \"%s\". %s";
+// When another program holds the clipboard.
+constexpr const char* SCannotOpenClipboard = "Cannot open clipboard";
+std::string CannotOpenFileText(const std::string& Path, uint32_t ErrorCode);
+std::string CannotCreateFileText(const std::string& Path, uint32_t ErrorCode);
+
+// The full path of Path (GetFullPathNameA; a path of any length). False
+// when the system cannot form one.
+bool GetFullPath(const std::string& Path, std::string& Full);
+
+// The long (GetLongPathNameA) or short 8.3 (GetShortPathNameA) form of a
+// path, of any length. False when the system answers 0 (its last error is
+// left for the caller).
+bool GetPathForm(const std::string& Path, bool LongForm, std::string& Form);
+
+// The wipe block: 1025 bytes, refilled before every overwrite pass.
+constexpr uint32_t WipeBlockSize = 1025;
+// Fills Block with random bytes, one generator step each, first to last.
+void FillRandomBlock(uint8_t (&Block)[WipeBlockSize]);
+// Seeds the random generator from the performance counter (the tick count
+// where there is none), then overwrites the existing file 3 x (Passes + 1)
+// times with the block repeated from offset 0, a new block and a flush for
+// every pass, and deletes it. A path that is no existing file is left alone.
+// Answers 0, or the Windows error code when the file exists but cannot be
+// opened for reading and writing shared with nobody (it is left untouched).
+uint32_t WipeFile(const std::string& FileName, uint8_t Passes);
+// Called after each flushed pass with the open file (a HANDLE) and the
+// number of the pass from 0; for tests that watch a wipe. Null for none.
+using TWipePassHook = void (*)(void* Context, void* File, uint32_t Pass);
+void SetWipePassHook(TWipePassHook Hook, void* Context);
+
 // (end of file helpers)
 
 // ---- URL and Base64 coding (UUtilitiesCoding.cpp) ------------------------------

@@ -19,6 +19,10 @@ constexpr const char* SInvalidDateArguments =
 constexpr const char* SNowDateMustBeLess =
     "The now date \"%s\" must be less than \"%s\"";
 
+// One of the user's regional settings (an LCTYPE) as text in the ANSI code
+// page; empty when the system has none.
+std::string UserLocaleText(uint32_t Type);
+
 // The user's short date pattern, date separator (the first character of the
 // locale's separator; "/" when it has none) and the current year, read at
 // each call; with the day, month and era names too when WithNames is set.
