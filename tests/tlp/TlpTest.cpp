@@ -113,9 +113,12 @@ TEST_F(TlpTest, NameHintAndAuthorComeFromTheSlots) {
 }
 
 TEST_F(TlpTest, AnEffectLibraryListsNoActionsAndIsNotRegistered) {
-  EXPECT_TRUE(ListActions(Plugin("effect")));
-  EXPECT_EQ(Written(), (Writes{{"Count", "0"}}));
-  EXPECT_EQ(TakeCalls(), "attach;RegInit;detach;");
+  for (const char* File : {"effect", "effect-underscore", "effect-decorated"}) {
+    SCOPED_TRACE(File);
+    EXPECT_TRUE(ListActions(Plugin(File)));
+    EXPECT_EQ(Written(), (Writes{{"Count", "0"}}));
+    EXPECT_EQ(TakeCalls(), "attach;RegInit;detach;");
+  }
 }
 
 TEST_F(TlpTest, FailuresReportTheirTextAndFalse) {
