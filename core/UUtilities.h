@@ -200,7 +200,8 @@ std::string_view NamePartOf(std::string_view Path);
 std::string ErrorCodeText(uint32_t Code);
 
 // The drive letter rule: blanks trimmed from both ends, then every colon
-// and every backslash removed; exactly one byte must be left.
+// and every backslash removed (the second byte of a double-byte character
+// is never taken for one); exactly one byte must be left.
 bool ReadDriveLetter(const std::string& Text, char& Letter);
 // The root folder of a drive: the letter, a colon and a backslash.
 std::string DriveRootText(char Letter);
