@@ -1,0 +1,162 @@
+#include "DialogDriver.h"
+
+#include <cstring>
+
+namespace xttest {
+
+namespace {
+
+// Polls are 20 ms apart.
+constexpr int kPollMs = 20;
+constexpr int kPollsPerSecond = 1000 / kPollMs;
+
+struct DialogSearch {
+  DWORD Thread;
+  HWND Found;
+};
+
+BOOL CALLBACK MatchDialog(HWND Wnd, LPARAM L) {
+  auto* S = reinterpret_cast<DialogSearch*>(L);
+  char Class[16] = {};
+  GetClassNameA(Wnd, Class, sizeof Class);
+  if (std::strcmp(Class, "#32770") == 0 && IsWindowVisible(Wnd) &&
+      GetWindowThreadProcessId(Wnd, nullptr) == S->Thread) {
+    S->Found = Wnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+struct DescendantSearch {
+  const char* Class;
+  int Id;
+  HWND Found;
+};
+
+BOOL CALLBACK MatchDescendant(HWND Wnd, LPARAM L) {
+  auto* S = reinterpret_cast<DescendantSearch*>(L);
+  char Class[64] = {};
+  GetClassNameA(Wnd, Class, sizeof Class);
+  if (lstrcmpiA(Class, S->Class) == 0 && (S->Id == 0 || GetDlgCtrlID(Wnd) == S->Id)) {
+    S->Found = Wnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Wine waits for a window manager on every hide unless the program's
+// windows are its own; the setting is read before the first window and
+// removed again at exit.
+struct UnmanagedWindows {
+  std::string Key;
+  UnmanagedWindows() {
+    char Path[MAX_PATH];
+    std::string Exe(Path, GetModuleFileNameA(nullptr, Path, MAX_PATH));
+    Key = "Software\\Wine\\AppDefaults\\" + Exe.substr(Exe.find_last_of("\\/") + 1);
+    HKEY K;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, (Key + "\\X11 Driver").c_str(), 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &K, nullptr) == ERROR_SUCCESS) {
+      RegSetValueExA(K, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
+      RegCloseKey(K);
+    }
+  }
+  ~UnmanagedWindows() {
+    RegDeleteKeyA(HKEY_CURRENT_USER, (Key + "\\X11 Driver").c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, Key.c_str());
+  }
+};
+
+}  // namespace
+
+void UseUnmanagedWindows() { static UnmanagedWindows Setting; }
+
+HWND FindDialogOf(DWORD ThreadId) {
+  DialogSearch S{ThreadId, nullptr};
+  EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&S));
+  return S.Found;
+}
+
+HWND FindDescendant(HWND Parent, const char* Class, int Id) {
+  DescendantSearch S{Class, Id, nullptr};
+  EnumChildWindows(Parent, MatchDescendant, reinterpret_cast<LPARAM>(&S));
+  return S.Found;
+}
+
+void Press(HWND Dialog, int Id) {
+  PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(Id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(Dialog, Id)));
+}
+
+void Type(HWND Dialog, int Id, const std::string& Text, WORD Notification) {
+  HWND Control = GetDlgItem(Dialog, Id);
+  SendMessageA(Control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text.c_str()));
+  if (Notification)
+    SendMessageA(Dialog, WM_COMMAND, MAKEWPARAM(Id, Notification),
+                 reinterpret_cast<LPARAM>(Control));
+}
+
+bool Pick(HWND Dialog, int Id, const std::string& Text) {
+  HWND Combo = GetDlgItem(Dialog, Id);
+  const LRESULT Index = SendMessageA(Combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(Text.c_str()));
+  if (Index == CB_ERR) return false;
+  SendMessageA(Combo, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
+  SendMessageA(Dialog, WM_COMMAND, MAKEWPARAM(Id, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(Combo));
+  return true;
+}
+
+std::string ControlText(HWND Control) {
+  char Text[1024] = {};
+  SendMessageA(Control, WM_GETTEXT, sizeof Text, reinterpret_cast<LPARAM>(Text));
+  return Text;
+}
+
+bool WaitFor(const std::function<bool()>& Test, int Seconds) {
+  for (int I = 0; I < Seconds * kPollsPerSecond; ++I) {
+    if (Test()) return true;
+    Sleep(kPollMs);
+  }
+  return Test();
+}
+
+DialogDriver::DialogDriver(Handler A)
+    : Act(std::move(A)), Owner(GetCurrentThreadId()), Thread([this] { Main(); }) {}
+
+DialogDriver::~DialogDriver() {
+  Stop = true;
+  if (Thread.joinable()) Thread.join();
+}
+
+void DialogDriver::Main() {
+  HWND Dialog = nullptr;
+  // Up to a minute for the dialog to show (the first common dialog of a
+  // program loads the shell's libraries).
+  for (int I = 0; I < 60 * kPollsPerSecond && !Stop && !Dialog; ++I) {
+    Dialog = FindDialogOf(Owner);
+    if (!Dialog) Sleep(kPollMs);
+  }
+  if (!Dialog) {
+    Trouble = "no dialog showed";
+    return;
+  }
+  Act(Dialog);
+  Handled = true;
+  if (WaitFor([&] { return !IsWindow(Dialog) || !IsWindowVisible(Dialog); }, 30)) return;
+  Trouble = "the dialog stayed open after the handler; cancelled it";
+  // The watchdog: cancel whatever this thread's dialogs are, until none is
+  // left or the test has given up on them.
+  while (HWND Open = FindDialogOf(Owner)) {
+    PostMessageA(Open, WM_COMMAND, IDCANCEL, 0);
+    PostMessageA(Open, WM_CLOSE, 0, 0);
+    Sleep(500);
+  }
+}
+
+bool DialogDriver::Done() {
+  Stop = true;
+  if (Thread.joinable()) Thread.join();
+  return Handled && Trouble.empty();
+}
+
+}  // namespace xttest
