@@ -237,6 +237,12 @@ UINT_PTR CALLBACK PreviewHook(HWND Child, UINT Message, WPARAM, LPARAM L) {
   return 0;
 }
 
+// Windows shows the classic dialog only to callers that hook it (or select
+// several files); this hook leaves everything to the dialog.
+UINT_PTR CALLBACK ClassicHook(HWND, UINT Message, WPARAM, LPARAM) {
+  return Message == WM_INITDIALOG ? TRUE : 0;
+}
+
 }  // namespace
 
 TFileDialogFlags FileDialogFlags(TFileDialogMember Member, std::string_view Words) {
@@ -331,7 +337,10 @@ bool RunFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
   // The preview needs the explorer style: the classic dialog goes without.
   TPicturePreview Preview;
   TGlobalBlock Template;
-  if (IsImageMember(Member) && (Ofn.Flags & OFN_EXPLORER)) {
+  if (!(Ofn.Flags & OFN_EXPLORER)) {
+    Ofn.Flags |= OFN_ENABLEHOOK;
+    Ofn.lpfnHook = ClassicHook;
+  } else if (IsImageMember(Member)) {
     Template = PreviewTemplate();
     if (Template) {
       Ofn.Flags |= OFN_ENABLEHOOK | OFN_ENABLETEMPLATEHANDLE;

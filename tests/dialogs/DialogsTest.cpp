@@ -15,6 +15,7 @@
 
 #include "DialogDriver.h"
 #include "HostTest.h"
+#include "UUtilities.h"
 
 namespace {
 
@@ -78,29 +79,16 @@ class DialogTest : public xttest::HostTest {
 void Cancel(HWND Dialog) { xttest::Press(Dialog, IDCANCEL); }
 void Confirm(HWND Dialog) { xttest::Press(Dialog, IDOK); }
 
-// ---- Font dialog ------------------------------------------------------------
 
-struct FontSeen {
-  std::string Face, Size, Style;
-};
-
-FontSeen ReadFontDialog(HWND Dialog) {
-  return {xttest::ControlText(GetDlgItem(Dialog, cmb1)),
-          xttest::ControlText(GetDlgItem(Dialog, cmb3)),
-          xttest::ControlText(GetDlgItem(Dialog, cmb2))};
-}
-
-// Picks the colour of the dialog's colour list that has this value.
-bool PickColour(HWND Dialog, int Id, COLORREF Colour) {
-  HWND Combo = GetDlgItem(Dialog, Id);
-  const LRESULT Count = SendMessageA(Combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT I = 0; I < Count; ++I) {
-    if (static_cast<COLORREF>(SendMessageA(Combo, CB_GETITEMDATA, I, 0)) != Colour) continue;
-    SendMessageA(Combo, CB_SETCURSEL, I, 0);
-    SendMessageA(Dialog, WM_COMMAND, MAKEWPARAM(Id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Combo));
-    return true;
-  }
-  return false;
+// Selects an item of a list in the dialog as a click would; false when the
+// list never fills.
+bool PickListItem(HWND List, int Index) {
+  if (!xttest::WaitFor([&] { return SendMessageA(List, LVM_GETITEMCOUNT, 0, 0) > Index; }))
+    return false;
+  LVITEMA Item{};
+  Item.stateMask = Item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(List, LVM_SETITEMSTATE, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(&Item));
+  return true;
 }
 
 void Check(HWND Dialog, int Id) {
@@ -109,113 +97,392 @@ void Check(HWND Dialog, int Id) {
                reinterpret_cast<LPARAM>(GetDlgItem(Dialog, Id)));
 }
 
+Writes Numbered(const std::string& Base, const std::vector<std::string>& Values) {
+  Writes Out;
+  for (size_t I = 0; I < Values.size(); ++I) Out.emplace_back(Base + std::to_string(I), Values[I]);
+  return Out;
+}
+
+// ---- Font dialog ----------------------------------------------------------
+
+// Picks the colour of the dialog's colour list that has this value.
+bool PickColour(HWND Dialog, int Id, COLORREF Colour) {
+  HWND Combo = GetDlgItem(Dialog, Id);
+  const LRESULT Count = SendMessageA(Combo, CB_GETCOUNT, 0, 0);
+  for (LRESULT I = 0; I < Count; ++I) {
+    if (static_cast<COLORREF>(SendMessageA(Combo, CB_GETITEMDATA, I, 0)) != Colour) continue;
+    SendMessageA(Combo, CB_SETCURSEL, I, 0);
+    SendMessageA(Dialog, WM_COMMAND, MAKEWPARAM(Id, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(Combo));
+    return true;
+  }
+  return false;
+}
+
 TEST_F(DialogTest, FontDialogConfirmedWritesTheChosenFontInFiveVariables) {
+  Host.SetVariable("F", "before");
   bool Picked = false;
   EXPECT_TRUE(RunDialog(kFontDialog, {"DejaVu Sans|10|0,0,0", "F"}, [&](HWND Dialog) {
     Picked = xttest::Pick(Dialog, cmb1, "DejaVu Serif") && xttest::Pick(Dialog, cmb2, "Bold") &&
              PickColour(Dialog, cmb4, RGB(0, 0, 255));
     xttest::Type(Dialog, cmb3, "14", CBN_EDITCHANGE);
-    Check(Dialog, chx2);
+    Check(Dialog, chx2);  // underline
     Confirm(Dialog);
   }));
   EXPECT_TRUE(Picked);
-  for (auto& [N, V] : Written()) printf("%s=%s\n", N.c_str(), V.c_str());
+  // Another face brings its own character set.
+  EXPECT_EQ(Written(), Numbered("F", {"0,0,255", "DejaVu Serif", "14", "Bold+Underline",
+                                      "ANSI_CHARSET"}));
+  EXPECT_EQ(Host.Value("F"), "before");
 }
 
-TEST_F(DialogTest, ColorExplore) {
+// Started at a font text and confirmed as it opened: what the dialog
+// showed, and what came back.
+TEST_F(DialogTest, FontDialogStartsAtTheFontText) {
+  const struct {
+    const char* Text;
+    const char* Size;
+    const char* Style;
+    std::vector<std::string> Result;
+  } Cases[] = {
+      {"DejaVu Sans|12|255,0,0|Bold+Italic", "12", "Bold Italic",
+       {"255,0,0", "DejaVu Sans", "12", "Bold+Italic", "DEFAULT_CHARSET"}},
+      {"DejaVu Sans|x|0,0,255", "10", "Regular",
+       {"0,0,255", "DejaVu Sans", "10", "", "DEFAULT_CHARSET"}},
+      {"DejaVu Sans|12|0,0,0|bold", "12", "Regular",
+       {"0,0,0", "DejaVu Sans", "12", "", "DEFAULT_CHARSET"}},
+      {"DejaVu Sans|12|0,0,0|Bold|more", "12", "Regular",
+       {"0,0,0", "DejaVu Sans", "12", "", "DEFAULT_CHARSET"}},
+      // A colour outside the dialog's list stays as it was given.
+      {"DejaVu Sans Mono|9|10,20,30|Strikeout+Underline", "9", "Regular",
+       {"10,20,30", "DejaVu Sans Mono", "9", "Underline+Strikeout", "DEFAULT_CHARSET"}},
+  };
+  for (const auto& C : Cases) {
+    std::string Face, Size, Style;
+    EXPECT_TRUE(RunDialog(kFontDialog, {C.Text, "F"}, [&](HWND Dialog) {
+      Face = xttest::ControlText(GetDlgItem(Dialog, cmb1));
+      Size = xttest::ControlText(GetDlgItem(Dialog, cmb3));
+      Style = xttest::ControlText(GetDlgItem(Dialog, cmb2));
+      Confirm(Dialog);
+    }));
+    EXPECT_EQ(Face, C.Result[1]) << C.Text;
+    EXPECT_EQ(Size, C.Size) << C.Text;
+    EXPECT_EQ(Style, C.Style) << C.Text;
+    EXPECT_EQ(Written(), Numbered("F", C.Result)) << C.Text;
+  }
+}
+
+TEST_F(DialogTest, FontDialogWithTwoPartsStartsAtTheDefaultFont) {
+  std::string Face;
+  EXPECT_TRUE(RunDialog(kFontDialog, {"DejaVu Serif|12", "F"}, [&](HWND Dialog) {
+    Face = xttest::ControlText(GetDlgItem(Dialog, cmb1));
+    Confirm(Dialog);
+  }));
+  EXPECT_NE(Face, "DejaVu Serif");
+  ASSERT_EQ(Written().size(), 5u);
+  // The window-text colour as the colour it stands for, and the default
+  // character set, since the user picked neither.
+  EXPECT_EQ(Wrote("F0"), xt::FormatHostColor(GetSysColor(COLOR_WINDOWTEXT)));
+  EXPECT_EQ(Wrote("F1"), Face);
+  EXPECT_EQ(Wrote("F3"), "");
+  EXPECT_EQ(Wrote("F4"), "DEFAULT_CHARSET");
+}
+
+TEST_F(DialogTest, FontDialogCancelledWritesFalseIntoTheBaseName) {
+  Host.SetVariable("F0", "old");
+  EXPECT_TRUE(RunDialog(kFontDialog, {"DejaVu Sans|12|0,0,0", "F"}, Cancel));
+  EXPECT_EQ(Written(), (Writes{{"F", "False"}}));
+  EXPECT_EQ(Host.Value("F0"), "old");
+}
+
+// ---- Colour dialog --------------------------------------------------------
+
+TEST_F(DialogTest, ColorDialogCarriesTheCustomColoursInAndOut) {
   Host.SetVariable("C3", "0000FF");
-  Host.SetVariable("C5", "255,0,0");
-  bool Full = false;
-  std::string Red;
+  Host.SetVariable("C5", "255,0,0");  // no hexadecimal colour: an empty slot
   EXPECT_TRUE(RunDialog(kColorDialog, {"10,20,30", "cdFullOpen", "C", "R"}, [&](HWND Dialog) {
-    Full = IsWindowVisible(GetDlgItem(Dialog, COLOR_RED));
-    Red = xttest::ControlText(GetDlgItem(Dialog, COLOR_RED));
     xttest::Type(Dialog, COLOR_RED, "200", EN_UPDATE);
     xttest::Type(Dialog, COLOR_GREEN, "100", EN_UPDATE);
     xttest::Type(Dialog, COLOR_BLUE, "50", EN_UPDATE);
-    SendMessageA(Dialog, WM_COMMAND, MAKEWPARAM(COLOR_ADD, BN_CLICKED), (LPARAM)GetDlgItem(Dialog, COLOR_ADD));
+    xttest::Press(Dialog, COLOR_ADD);  // into the first custom slot
     Confirm(Dialog);
   }));
-  printf("full=%d red=%s\n", Full, Red.c_str());
-  for (auto& R : Host.Reads) printf("read %s\n", R.c_str());
-  for (auto& [N, V] : Written()) printf("%s=%s\n", N.c_str(), V.c_str());
+  std::vector<std::string> Reads;
+  for (int I = 0; I < 16; ++I) Reads.push_back("C" + std::to_string(I));
+  EXPECT_EQ(Host.Reads, Reads);
+  std::vector<std::string> Slots(16, "FFFFFFFF");
+  Slots[0] = "3264C8";
+  Slots[3] = "0000FF";
+  Writes Expected{{"R", "200,100,50"}};
+  for (const auto& W : Numbered("C", Slots)) Expected.push_back(W);
+  EXPECT_EQ(Written(), Expected);
 }
 
-TEST_F(DialogTest, FileExplore) {
-  xttest::TempDir Dir;
-  xttest::WriteFileBytes(Dir.File("a.txt"), "a");
-  xttest::WriteFileBytes(Dir.File("b.txt"), "b");
-  std::string Title, Type;
-  LRESULT Sel = -5, Count = -5;
-  EXPECT_TRUE(RunDialog(kOpenFileDialog, {"", "", "Text|*.txt|All|*.*", "2", Dir.Path() + "\\", "", "ofAllowMultiSelect", "R"}, [&](HWND Dialog) {
-    Title = xttest::ControlText(Dialog);
-    Sel = SendDlgItemMessageA(Dialog, cmb1, CB_GETCURSEL, 0, 0);
-    Count = SendDlgItemMessageA(Dialog, cmb1, CB_GETCOUNT, 0, 0);
-    xttest::Type(Dialog, cmb13, "\"a.txt\" \"b.txt\"", 0);
-    Confirm(Dialog);
-  }));
-  printf("title=%s sel=%ld count=%ld\n", Title.c_str(), Sel, Count);
-  for (auto& [N, V] : Written()) printf("%s=%s\n", N.c_str(), V.c_str());
-}
-
-BOOL CALLBACK DumpChild(HWND W, LPARAM) {
-  char C[64]; GetClassNameA(W, C, 64);
-  printf("  %s id=%d vis=%d text=%s\n", C, GetDlgCtrlID(W), IsWindowVisible(W), xttest::ControlText(W).c_str());
-  return TRUE;
-}
-
-TEST_F(DialogTest, FolderExplore) {
-  xttest::TempDir Dir;
-  CreateDirectoryA(Dir.File("sub").c_str(), nullptr);
-  for (std::string Flags : {"", "BIF_NEWDIALOGSTYLE BIF_EDITBOX", "BIF_NEWDIALOGSTYLE BIF_NONEWFOLDERBUTTON"}) {
-  std::string Root;
-  EXPECT_TRUE(RunDialog(kFolderDialog, {"Pick", Dir.Path(), Flags, "R"}, [&](HWND Dialog) {
-    HWND Tree = xttest::FindDescendant(Dialog, "SysTreeView32");
-    xttest::WaitFor([&] { return SendMessageA(Tree, TVM_GETNEXTITEM, TVGN_ROOT, 0) != 0; });
-    HTREEITEM Item = (HTREEITEM)SendMessageA(Tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
-    char Text[260] = {};
-    TVITEMA It{}; It.mask = TVIF_TEXT; It.hItem = Item; It.pszText = Text; It.cchTextMax = 260;
-    SendMessageA(Tree, TVM_GETITEMA, 0, (LPARAM)&It);
-    Root = Text;
-    printf("flags %s\n", Flags.c_str());
-    EnumChildWindows(Dialog, DumpChild, 0);
-    SendMessageA(Tree, TVM_EXPAND, TVE_EXPAND, (LPARAM)Item);
-    HTREEITEM Child = (HTREEITEM)SendMessageA(Tree, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)Item);
-    SendMessageA(Tree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)(Flags.empty() ? Item : Child));
-    Confirm(Dialog);
-  }));
-  printf("root=%s\n", Root.c_str());
-  for (auto& [N, V] : Written()) printf("%s=%s\n", N.c_str(), V.c_str());
+TEST_F(DialogTest, ColorDialogStartsAtTheStartingColour) {
+  const struct {
+    const char* Start;
+    const char* Red;
+    const char* Result;
+  } Cases[] = {
+      {"10,20,30", "10", "10,20,30"},
+      {"", "0", "0,0,0"},
+      {"  ", "0", "0,0,0"},
+      {"-1,0,0", "0", "0,0,0"},
+      {"red", "0", "0,0,0"},
+  };
+  for (const auto& C : Cases) {
+    std::string Red;
+    EXPECT_TRUE(RunDialog(kColorDialog, {C.Start, "", " ", "R"}, [&](HWND Dialog) {
+      Red = xttest::ControlText(GetDlgItem(Dialog, COLOR_RED));
+      Confirm(Dialog);
+    }));
+    EXPECT_EQ(Red, C.Red) << C.Start;
+    // A blank custom-colour name: nothing read, nothing written beside R.
+    EXPECT_TRUE(Host.Reads.empty()) << C.Start;
+    EXPECT_EQ(Written(), (Writes{{"R", C.Result}})) << C.Start;
   }
 }
 
-TEST_F(DialogTest, ImageExplore) {
-  xttest::TempDir Dir;
-  // 2x3 24-bit bitmap
-  std::string Bmp;
-  {
-    const int W = 2, H = 3, Row = 8;
-    BITMAPFILEHEADER F{}; BITMAPINFOHEADER I{};
-    I.biSize = sizeof I; I.biWidth = W; I.biHeight = H; I.biPlanes = 1; I.biBitCount = 24; I.biSizeImage = Row * H;
-    F.bfType = 0x4D42; F.bfOffBits = sizeof F + sizeof I; F.bfSize = F.bfOffBits + I.biSizeImage;
-    Bmp.append((const char*)&F, sizeof F); Bmp.append((const char*)&I, sizeof I); Bmp.append(Row * H, '\x40');
+// Each cancelled: "False" into the result, the custom colours untouched.
+TEST_F(DialogTest, ColorDialogOptionWordsAndCancel) {
+  const struct {
+    const char* Words;
+    bool FullOpen;
+    bool CanOpen;
+  } Cases[] = {
+      {"", false, true},
+      {"cdfullopen", false, true},
+      {"cdSolidColor,cdFullOpen", true, false},
+      {"cdPreventFullOpen", false, false},
+  };
+  Host.SetVariable("C3", "0000FF");
+  for (const auto& C : Cases) {
+    bool FullOpen = false, CanOpen = false;
+    EXPECT_TRUE(RunDialog(kColorDialog, {"1,2,3", C.Words, "C", "R"}, [&](HWND Dialog) {
+      FullOpen = IsWindowVisible(GetDlgItem(Dialog, COLOR_RED));
+      CanOpen = IsWindowEnabled(GetDlgItem(Dialog, COLOR_MIX));
+      Cancel(Dialog);
+    }));
+    EXPECT_EQ(FullOpen, C.FullOpen) << C.Words;
+    EXPECT_EQ(CanOpen, C.CanOpen) << C.Words;
+    EXPECT_EQ(Written(), (Writes{{"R", "False"}})) << C.Words;
   }
-  xttest::WriteFileBytes(Dir.File("p.bmp"), Bmp);
-  std::string Label;
-  LRESULT Count = -5;
-  EXPECT_TRUE(RunDialog(kOpenImageDialog, {"", "", "", "", Dir.Path(), "Pictures", "", "R"}, [&](HWND Dialog) {
-    Count = SendDlgItemMessageA(Dialog, cmb1, CB_GETCOUNT, 0, 0);
-    HWND List = xttest::FindDescendant(Dialog, "SysListView32");
-    xttest::WaitFor([&] { return SendMessageA(List, LVM_GETITEMCOUNT, 0, 0) > 0; });
-    LVITEMA It{}; It.stateMask = LVIS_SELECTED | LVIS_FOCUSED; It.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(List, LVM_SETITEMSTATE, 0, (LPARAM)&It);
-    HWND Size = xttest::FindDescendant(Dialog, "Static", 0x5A1);
-    xttest::WaitFor([&] { return xttest::ControlText(Size) != "(None)"; }, 5);
-    Label = xttest::ControlText(Size);
-    Confirm(Dialog);
-  }));
-  printf("count=%ld label=%s\n", Count, Label.c_str());
-  for (auto& [N, V] : Written()) printf("%s=%s\n", N.c_str(), V.c_str());
+  EXPECT_EQ(Host.Value("C3"), "0000FF");
+}
+
+// ---- Folder dialog --------------------------------------------------------
+
+std::string TreeItemText(HWND Tree, HTREEITEM Item) {
+  char Text[MAX_PATH] = {};
+  TVITEMA It{};
+  It.mask = TVIF_TEXT;
+  It.hItem = Item;
+  It.pszText = Text;
+  It.cchTextMax = sizeof Text;
+  SendMessageA(Tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&It));
+  return Text;
+}
+
+TEST_F(DialogTest, FolderDialogRootsTheTreeAtAnExistingStartFolder) {
+  xttest::TempDir Dir;
+  ASSERT_TRUE(CreateDirectoryA(Dir.File("sub").c_str(), nullptr));
+  const std::string DirName = Dir.Path().substr(Dir.Path().rfind('\\') + 1);
+  const struct {
+    std::string Start;
+    const char* Flags;
+    bool PickSub;
+    std::string Root;
+    bool EditBox;
+    std::string Result;
+  } Cases[] = {
+      {Dir.Path(), "", false, DirName, false, Dir.Path()},
+      {Dir.Path(), "BIF_NEWDIALOGSTYLE BIF_EDITBOX", true, DirName, true, Dir.File("sub")},
+      {Dir.Path(), "BIF_NEWDIALOGSTYLEbif_editbox", true, DirName, false, Dir.File("sub")},
+      {Dir.File("missing"), "", false, "Desktop", false, ""},
+      {"   ", "", false, "Desktop", false, ""},
+  };
+  for (const auto& C : Cases) {
+    std::string Root, Title;
+    bool EditBox = false;
+    EXPECT_TRUE(RunDialog(kFolderDialog, {"Choose one", C.Start, C.Flags, "R"}, [&](HWND Dialog) {
+      HWND Tree = xttest::FindDescendant(Dialog, "SysTreeView32");
+      xttest::WaitFor([&] { return SendMessageA(Tree, TVM_GETNEXTITEM, TVGN_ROOT, 0) != 0; });
+      const auto Top = reinterpret_cast<HTREEITEM>(SendMessageA(Tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+      Root = TreeItemText(Tree, Top);
+      Title = xttest::ControlText(GetDlgItem(Dialog, 0x3742));
+      HWND Edit = xttest::FindDescendant(Dialog, "Edit");
+      EditBox = Edit && IsWindowVisible(Edit);
+      if (C.Result.empty()) return Cancel(Dialog);
+      HTREEITEM Pick = Top;
+      if (C.PickSub) {
+        SendMessageA(Tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(Top));
+        Pick = reinterpret_cast<HTREEITEM>(
+            SendMessageA(Tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(Top)));
+      }
+      SendMessageA(Tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(Pick));
+      Confirm(Dialog);
+    }));
+    EXPECT_EQ(Root, C.Root) << C.Start << " " << C.Flags;
+    EXPECT_EQ(Title, "Choose one");
+    EXPECT_EQ(EditBox, C.EditBox) << C.Flags;
+    EXPECT_EQ(Written(), (Writes{{"R", C.Result.empty() ? "False" : C.Result}}))
+        << C.Start << " " << C.Flags;
+  }
+}
+
+// ---- File dialogs ---------------------------------------------------------
+
+class FileDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    xttest::WriteFileBytes(Dir.File("a.txt"), "a");
+    xttest::WriteFileBytes(Dir.File("b.txt"), "b");
+  }
+  // The eight parameters with the start folder, the option words and the
+  // result variable R; the rest from the arguments.
+  std::vector<std::string> Params(const std::string& Words, const std::string& Filter = "",
+                                  const std::string& Index = "", const std::string& Ext = "",
+                                  const std::string& Title = "") {
+    return {"", Ext, Filter, Index, Dir.Path() + "\\", Title, Words, "R"};
+  }
+  // Types into the name box and presses OK.
+  static std::function<void(HWND)> Choose(const std::string& Names) {
+    return [Names](HWND Dialog) {
+      xttest::Type(Dialog, cmb13, Names, 0);
+      Confirm(Dialog);
+    };
+  }
+  xttest::TempDir Dir;
+};
+
+TEST_F(FileDialogTest, ChosenFilesAsOnePathOrNumberedPaths) {
+  const std::string A = Dir.File("a.txt"), B = Dir.File("b.txt");
+  const struct {
+    int32_t Id;
+    const char* Words;
+    const char* Typed;
+    Writes Result;
+  } Cases[] = {
+      {kOpenFileDialog, "", "a.txt", {{"R", A}}},
+      {kOpenFileDialog, "ofAllowMultiSelect ofFileMustExist", "\"a.txt\" \"b.txt\"", {{"R0", A}, {"R1", B}}},
+      {kOpenFileDialog, "ofAllowMultiSelect ofFileMustExist", "b.txt", {{"R0", B}}},
+      {kOpenFileDialog, "ofallowmultiselect", "a.txt", {{"R", A}}},
+      {kOpenFileDialog, "ofNoChangeDirofAllowMultiSelect", "\"b.txt\" \"a.txt\"", {{"R0", B}, {"R1", A}}},
+      {kOpenImageDialog, "ofAllowMultiSelect", "\"a.txt\" \"b.txt\"", {{"R0", A}, {"R1", B}}},
+      {kOpenImageDialog, "", "b.txt", {{"R", B}}},
+      // Not a save word: one path.
+      {kSaveFileDialog, "ofAllowMultiSelect", "c.txt", {{"R", Dir.File("c.txt")}}},
+      {kSaveImageDialog, "ofAllowMultiSelect", "c.bmp", {{"R", Dir.File("c.bmp")}}},
+  };
+  for (const auto& C : Cases) {
+    Host.SetVariable("R", "before");
+    EXPECT_TRUE(RunDialog(C.Id, Params(C.Words), Choose(C.Typed)));
+    EXPECT_EQ(Written(), C.Result) << C.Id << " " << C.Words << " " << C.Typed;
+  }
+}
+
+TEST_F(FileDialogTest, ClassicDialogWithOldStyleWord) {
+  const std::string A = Dir.File("a.txt"), B = Dir.File("b.txt");
+  for (const char* Words : {"ofOldStyleDialog", "ofOldStyleDialog ofAllowMultiSelect"}) {
+    bool Classic = false;
+    EXPECT_TRUE(RunDialog(kOpenFileDialog, Params(Words), [&](HWND Dialog) {
+      Classic = GetDlgItem(Dialog, edt1) && !GetDlgItem(Dialog, cmb13);
+      xttest::Type(Dialog, edt1, "a.txt", 0);
+      Confirm(Dialog);
+    }));
+    EXPECT_TRUE(Classic) << Words;
+    // The classic dialog gives short names; this one has none shorter.
+    const bool Multi = std::string(Words).find("Multi") != std::string::npos;
+    EXPECT_EQ(Written(), (Writes{{Multi ? "R0" : "R", A}})) << Words;
+  }
+}
+
+TEST_F(FileDialogTest, DefaultExtensionIsAddedToATypedName) {
+  for (int32_t Id : {kSaveFileDialog, kSaveImageDialog}) {
+    EXPECT_TRUE(RunDialog(Id, Params("", "", "", "txt"), Choose("new")));
+    EXPECT_EQ(Written(), (Writes{{"R", Dir.File("new.txt")}})) << Id;
+  }
+}
+
+TEST_F(FileDialogTest, FilterTitleAndFilterIndex) {
+  const struct {
+    int32_t Id;
+    const char* Filter;
+    const char* Index;
+    const char* Title;
+    LRESULT Count;
+    LRESULT Selected;
+    const char* Caption;
+  } Cases[] = {
+      {kOpenFileDialog, "Text|*.txt|All|*.*", "2", "Pick a file", 2, 1, "Pick a file"},
+      {kOpenFileDialog, "Text|*.txt|All|*.*", "x", "", 2, 0, "Open"},
+      {kSaveFileDialog, "Text|*.txt|All|*.*", "", "", 2, 0, "Save As"},
+      {kOpenFileDialog, "Text|*.txt|All", "1", "", 1, 0, "Open"},
+      // The picture members show no filter when given none.
+      {kOpenImageDialog, "", "1", "", 0, -1, "Open"},
+      {kSaveImageDialog, "Bitmaps|*.bmp", "1", "Save a picture", 1, 0, "Save a picture"},
+  };
+  for (const auto& C : Cases) {
+    LRESULT Count = -2, Selected = -2;
+    std::string Caption;
+    EXPECT_TRUE(RunDialog(C.Id, Params("", C.Filter, C.Index, "", C.Title), [&](HWND Dialog) {
+      Count = SendDlgItemMessageA(Dialog, cmb1, CB_GETCOUNT, 0, 0);
+      Selected = SendDlgItemMessageA(Dialog, cmb1, CB_GETCURSEL, 0, 0);
+      Caption = xttest::ControlText(Dialog);
+      Cancel(Dialog);
+    }));
+    EXPECT_EQ(Count, C.Count) << C.Filter;
+    EXPECT_EQ(Selected, C.Selected) << C.Filter << " " << C.Index;
+    EXPECT_EQ(Caption, C.Caption);
+    EXPECT_EQ(Written(), (Writes{{"R", "False"}}));
+  }
+}
+
+std::string BitmapFile(int Width, int Height) {
+  const int Row = (Width * 3 + 3) & ~3;
+  BITMAPINFOHEADER Info{};
+  Info.biSize = sizeof Info;
+  Info.biWidth = Width;
+  Info.biHeight = Height;
+  Info.biPlanes = 1;
+  Info.biBitCount = 24;
+  Info.biSizeImage = static_cast<DWORD>(Row * Height);
+  BITMAPFILEHEADER File{};
+  File.bfType = 0x4D42;
+  File.bfOffBits = sizeof File + sizeof Info;
+  File.bfSize = File.bfOffBits + Info.biSizeImage;
+  std::string Bytes(reinterpret_cast<const char*>(&File), sizeof File);
+  Bytes.append(reinterpret_cast<const char*>(&Info), sizeof Info);
+  Bytes.append(Info.biSizeImage, '\x40');
+  return Bytes;
+}
+
+TEST_F(FileDialogTest, PictureMembersPreviewTheSelectedPicture) {
+  xttest::WriteFileBytes(Dir.File("p.bmp"), BitmapFile(5, 3));
+  for (int32_t Id : {kOpenImageDialog, kSaveImageDialog}) {
+    std::string Before, After;
+    EXPECT_TRUE(RunDialog(Id, Params("", "Bitmaps|*.bmp"), [&](HWND Dialog) {
+      HWND Size = xttest::FindDescendant(Dialog, "Static", 0x5A1);
+      Before = xttest::ControlText(Size);
+      if (PickListItem(xttest::FindDescendant(Dialog, "SysListView32"), 0))
+        xttest::WaitFor([&] { return xttest::ControlText(Size) != Before; }, 10);
+      After = xttest::ControlText(Size);
+      Confirm(Dialog);
+    }));
+    EXPECT_EQ(Before, "(None)") << Id;
+    EXPECT_EQ(After, "5 x 3") << Id;
+    EXPECT_EQ(Written(), (Writes{{"R", Dir.File("p.bmp")}})) << Id;
+  }
+}
+
+TEST_F(FileDialogTest, CancelledWritesFalse) {
+  for (int32_t Id : {kOpenFileDialog, kSaveFileDialog, kOpenImageDialog, kSaveImageDialog}) {
+    Host.SetVariable("R0", "old");
+    EXPECT_TRUE(RunDialog(Id, Params("ofAllowMultiSelect"), Cancel));
+    EXPECT_EQ(Written(), (Writes{{"R", "False"}})) << Id;
+    EXPECT_EQ(Host.Value("R0"), "old");
+  }
 }
 
 }  // namespace
