@@ -283,7 +283,8 @@ std::string FileDialogStartFolder(std::string_view Folder) {
   return std::string(Folder);
 }
 
-TArrayStrings SelectedFiles(const char* Buffer, size_t Size, bool Explorer) {
+bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings& Files) {
+  Files.clear();
   TArrayStrings Items;
   if (Explorer) {
     size_t Start = 0;
@@ -292,22 +293,26 @@ TArrayStrings SelectedFiles(const char* Buffer, size_t Size, bool Explorer) {
       Items.emplace_back(Buffer + Start, Length);
       Start += Length + 1;
     }
+    if (Start >= Size) return false;
   } else {
-    const std::string_view Text(Buffer, strnlen(Buffer, Size));
-    for (const std::string& Item : SplitString(" ", Text))
+    const size_t Length = strnlen(Buffer, Size);
+    if (Length == Size) return false;
+    for (const std::string& Item : SplitString(" ", std::string_view(Buffer, Length)))
       if (!Item.empty()) Items.push_back(Item);
   }
-  if (Items.size() <= 1) return Items;
+  if (Items.size() <= 1) {
+    Files = std::move(Items);
+    return true;
+  }
   std::string Folder = Items.front();
   if (!Folder.empty() && Folder.back() != '\\') Folder += '\\';
-  TArrayStrings Files;
   for (size_t I = 1; I < Items.size(); ++I) {
     const std::string& Name = Items[I];
     const bool Full = (Name.size() >= 2 && Name[1] == ':') ||
                       (!Name.empty() && Name[0] == '\\');
     Files.push_back(Full ? Name : Folder + Name);
   }
-  return Files;
+  return true;
 }
 
 bool RunFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
@@ -358,8 +363,14 @@ bool RunFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
                       Member == TFileDialogMember::SaveImage;
     Confirmed = Save ? GetSaveFileNameA(&Ofn) : GetOpenFileNameA(&Ofn);
   }
-  if (!Confirmed) {
-    const DWORD Error = CommDlgExtendedError();
+  TArrayStrings Files;
+  const bool Multiple = CanMultiSelect(Member) && (Ofn.Flags & OFN_ALLOWMULTISELECT);
+  DWORD Error = Confirmed ? 0 : CommDlgExtendedError();
+  // Some dialogs cut a list too long for the buffer instead of saying so.
+  if (Confirmed && Multiple &&
+      !SelectedFiles(Buffer.data(), Buffer.size(), (Ofn.Flags & OFN_EXPLORER) != 0, Files))
+    Error = FNERR_BUFFERTOOSMALL;
+  if (!Confirmed || Error) {
     if (Error == FNERR_BUFFERTOOSMALL)
       SetLastErrorText("Too many files were selected");
     else if (Error != 0)
@@ -368,9 +379,7 @@ bool RunFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
     SetHostVariable(Result, SFalse);
     return true;
   }
-  if (CanMultiSelect(Member) && (Ofn.Flags & OFN_ALLOWMULTISELECT)) {
-    const TArrayStrings Files =
-        SelectedFiles(Buffer.data(), Buffer.size(), (Ofn.Flags & OFN_EXPLORER) != 0);
+  if (Multiple) {
     for (size_t I = 0; I < Files.size(); ++I)
       SetHostVariableItem(static_cast<int32_t>(I), Result, Files[I]);
     return true;

@@ -36,8 +36,9 @@ std::string FileDialogStartFolder(std::string_view Folder);
 // The files of a multiple selection: the buffer holds either one full path
 // or the folder followed by the names (explorer style: zero-separated and
 // ended by two zeros; classic style: separated by blanks). Names that are
-// full paths already are kept as they are.
-TArrayStrings SelectedFiles(const char* Buffer, size_t Size, bool Explorer);
+// full paths already are kept as they are. False when the list does not
+// end inside the buffer (the dialog cut it short).
+bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings& Files);
 
 // The size of the dialog's name buffer, in characters.
 constexpr size_t kFileDialogBufferChars = 256 * 1024;

@@ -236,11 +236,19 @@ TEST(SelectedFiles, FolderAndNamesBecomeFullPaths) {
       {"C:\\D\\A.TXT\0"s, false, {"C:\\D\\A.TXT"}},
       {"\0\0"s, true, {}},
   };
-  for (const auto& C : Cases)
-    EXPECT_EQ(SelectedFiles(C.Buffer.data(), C.Buffer.size(), C.Explorer), C.Files);
-  // A list cut off without its zeros stays inside the buffer.
-  const std::string Cut = "C:\\d\0abc"s;
-  EXPECT_EQ(SelectedFiles(Cut.data(), Cut.size(), true), (TArrayStrings{"C:\\d\\abc"}));
+  for (const auto& C : Cases) {
+    TArrayStrings Files{"old"};
+    EXPECT_TRUE(SelectedFiles(C.Buffer.data(), C.Buffer.size(), C.Explorer, Files));
+    EXPECT_EQ(Files, C.Files);
+  }
+  // Lists that do not end inside the buffer.
+  for (const auto& [Buffer, Explorer] : {std::pair{"C:\\d\0abc"s, true},
+                                         std::pair{"C:\\d\0a.txt\0b"s, true},
+                                         std::pair{"C:\\d\0"s, true},
+                                         std::pair{"C:\\D a.txt"s, false}}) {
+    TArrayStrings Files;
+    EXPECT_FALSE(SelectedFiles(Buffer.data(), Buffer.size(), Explorer, Files)) << Buffer;
+  }
 }
 
 }  // namespace

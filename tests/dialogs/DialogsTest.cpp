@@ -15,6 +15,8 @@
 
 #include "DialogDriver.h"
 #include "HostTest.h"
+#include "UFileDialogs.h"
+#include "UGlobals.h"
 #include "UUtilities.h"
 
 namespace {
@@ -483,6 +485,24 @@ TEST_F(FileDialogTest, CancelledWritesFalse) {
     EXPECT_EQ(Written(), (Writes{{"R", "False"}})) << Id;
     EXPECT_EQ(Host.Value("R0"), "old");
   }
+}
+
+// More files than the name buffer holds: a clear failure, not a list cut
+// short. The routine is called directly with a small buffer; its writes
+// reach the host through this program's own copy of the callback table.
+TEST_F(FileDialogTest, SelectionTooLargeForTheBufferIsReported) {
+  const xt::TSetVarProc Saved = xt::SetVarProc;
+  xt::SetVarProc = xthost::TomeHost::SetVarCallback;
+  const std::string Folder = Dir.Path() + "\\";
+  bool Answer = false;
+  xttest::DialogDriver Driver(Choose("\"a.txt\" \"b.txt\""));
+  Host.ClearRecords();
+  Answer = xt::RunFileDialog(xt::TFileDialogMember::OpenFile, "", "", "", "", Folder.c_str(), "",
+                             "ofAllowMultiSelect", "R", Dir.Path().size() + 8);
+  xt::SetVarProc = Saved;
+  EXPECT_TRUE(Driver.Done()) << Driver.Problem();
+  EXPECT_TRUE(Answer);
+  EXPECT_EQ(Written(), (Writes{{"LastError", "Too many files were selected"}, {"R", "False"}}));
 }
 
 }  // namespace
