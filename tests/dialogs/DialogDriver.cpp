@@ -1,6 +1,5 @@
 #include "DialogDriver.h"
 
-#include <cstring>
 
 namespace xttest {
 
@@ -10,38 +9,30 @@ namespace {
 constexpr int kPollMs = 20;
 constexpr int kPollsPerSecond = 1000 / kPollMs;
 
-struct DialogSearch {
-  DWORD Thread;
-  HWND Found;
+using WindowTest = std::function<bool(HWND Wnd, const std::string& Class)>;
+
+struct WindowSearch {
+  const WindowTest& Test;
+  HWND Found = nullptr;
 };
 
-BOOL CALLBACK MatchDialog(HWND Wnd, LPARAM L) {
-  auto* S = reinterpret_cast<DialogSearch*>(L);
-  char Class[16] = {};
-  GetClassNameA(Wnd, Class, sizeof Class);
-  if (std::strcmp(Class, "#32770") == 0 && IsWindowVisible(Wnd) &&
-      GetWindowThreadProcessId(Wnd, nullptr) == S->Thread) {
-    S->Found = Wnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-struct DescendantSearch {
-  const char* Class;
-  int Id;
-  HWND Found;
-};
-
-BOOL CALLBACK MatchDescendant(HWND Wnd, LPARAM L) {
-  auto* S = reinterpret_cast<DescendantSearch*>(L);
+BOOL CALLBACK MatchWindow(HWND Wnd, LPARAM L) {
+  auto* S = reinterpret_cast<WindowSearch*>(L);
   char Class[64] = {};
   GetClassNameA(Wnd, Class, sizeof Class);
-  if (lstrcmpiA(Class, S->Class) == 0 && (S->Id == 0 || GetDlgCtrlID(Wnd) == S->Id)) {
-    S->Found = Wnd;
-    return FALSE;
-  }
-  return TRUE;
+  if (!S->Test(Wnd, Class)) return TRUE;
+  S->Found = Wnd;
+  return FALSE;
+}
+
+// The first top-level window (Parent null) or descendant that passes Test.
+HWND FindWindowWhere(HWND Parent, const WindowTest& Test) {
+  WindowSearch S{Test};
+  if (Parent)
+    EnumChildWindows(Parent, MatchWindow, reinterpret_cast<LPARAM>(&S));
+  else
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&S));
+  return S.Found;
 }
 
 // Wine waits for a window manager on every hide unless the program's
@@ -85,15 +76,16 @@ void RunAgainUnmanaged() {
 void UseUnmanagedWindows() { RunAgainUnmanaged(); }
 
 HWND FindDialogOf(DWORD ThreadId) {
-  DialogSearch S{ThreadId, nullptr};
-  EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&S));
-  return S.Found;
+  return FindWindowWhere(nullptr, [&](HWND Wnd, const std::string& Class) {
+    return Class == "#32770" && IsWindowVisible(Wnd) &&
+           GetWindowThreadProcessId(Wnd, nullptr) == ThreadId;
+  });
 }
 
 HWND FindDescendant(HWND Parent, const char* Class, int Id) {
-  DescendantSearch S{Class, Id, nullptr};
-  EnumChildWindows(Parent, MatchDescendant, reinterpret_cast<LPARAM>(&S));
-  return S.Found;
+  return FindWindowWhere(Parent, [&](HWND Wnd, const std::string& Name) {
+    return lstrcmpiA(Name.c_str(), Class) == 0 && (Id == 0 || GetDlgCtrlID(Wnd) == Id);
+  });
 }
 
 void Press(HWND Dialog, int Id) {
