@@ -5,13 +5,15 @@
 #include <commdlg.h>
 
 #include "UActions.h"
-#include "UDialogOwner.h"
+#include "UDialogCommon.h"
 #include "UUtilities.h"
 
 namespace xt {
 
-bool ColorDialogActionExec(PChar StartColour, PChar OptionWords,
-                           PChar CustomBase, PChar ResultVar) {
+namespace {
+
+bool ShowColorDialog(PChar StartColour, PChar OptionWords, PChar CustomBase,
+                     PChar ResultVar) {
   const std::string Custom = CustomBase;
   const bool UseCustom = !TrimBlanks(Custom).empty();
 
@@ -53,6 +55,15 @@ bool ColorDialogActionExec(PChar StartColour, PChar OptionWords,
     for (int I = 0; I < 16; ++I)
       SetHostVariableItem(I, Custom, FormatCustomColor(Slots[I]));
   return true;
+}
+
+}  // namespace
+
+bool ColorDialogActionExec(PChar StartColour, PChar OptionWords,
+                           PChar CustomBase, PChar ResultVar) {
+  return RunDialogAction(ResultVar, [&] {
+    return ShowColorDialog(StartColour, OptionWords, CustomBase, ResultVar);
+  });
 }
 
 }  // namespace xt

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "UDialogOwner.h"
+#include "UDialogCommon.h"
 #include "UOwned.h"
 #include "UUtilities.h"
 
@@ -315,9 +315,11 @@ bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings
   return true;
 }
 
-bool RunFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
-                   PChar Filter, PChar FilterIndex, PChar StartFolder, PChar Title,
-                   PChar OptionWords, PChar ResultVar, size_t BufferChars) {
+namespace {
+
+bool ShowFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
+                    PChar Filter, PChar FilterIndex, PChar StartFolder, PChar Title,
+                    PChar OptionWords, PChar ResultVar, size_t BufferChars) {
   const std::string Result = ResultVar;
   const TFileDialogFlags Options = FileDialogFlags(Member, OptionWords);
   const std::string FilterList = FileDialogFilter(Filter);
@@ -386,6 +388,17 @@ bool RunFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
   }
   SetHostVariable(Result, std::string(Buffer.data(), strnlen(Buffer.data(), Buffer.size())));
   return true;
+}
+
+}  // namespace
+
+bool RunFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
+                   PChar Filter, PChar FilterIndex, PChar StartFolder, PChar Title,
+                   PChar OptionWords, PChar ResultVar, size_t BufferChars) {
+  return RunDialogAction(ResultVar, [&] {
+    return ShowFileDialog(Member, FileName, DefaultExt, Filter, FilterIndex, StartFolder,
+                          Title, OptionWords, ResultVar, BufferChars);
+  });
 }
 
 }  // namespace xt

@@ -5,7 +5,7 @@
 #include <shlobj.h>
 
 #include "UActions.h"
-#include "UDialogOwner.h"
+#include "UDialogCommon.h"
 #include "UUtilities.h"
 
 namespace xt {
@@ -72,10 +72,12 @@ bool FolderDialogActionExec(PChar Title, PChar StartFolder, PChar FlagWords,
                                  {"BIF_NONEWFOLDERBUTTON", BIF_NONEWFOLDERBUTTON},
                                  {"BIF_BROWSEINCLUDEFILES", BIF_BROWSEINCLUDEFILES},
                              });
-  TDialogOwner Owner;
-  const std::string Path = BrowseForFolder(Owner.Get(), Title, StartFolder, Flags);
-  SetHostVariable(ResultVar, Path.empty() ? std::string(SFalse) : Path);
-  return true;
+  return RunDialogAction(ResultVar, [&] {
+    TDialogOwner Owner;
+    const std::string Path = BrowseForFolder(Owner.Get(), Title, StartFolder, Flags);
+    SetHostVariable(ResultVar, Path.empty() ? std::string(SFalse) : Path);
+    return true;
+  });
 }
 
 }  // namespace xt

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "UActions.h"
-#include "UDialogOwner.h"
+#include "UDialogCommon.h"
 #include "UUtilities.h"
 
 namespace xt {
@@ -86,9 +86,7 @@ TFontStyles StylesOf(const LOGFONTA& Log) {
   return Styles;
 }
 
-}  // namespace
-
-bool FontDialogActionExec(PChar StartFont, PChar BaseName) {
+bool ShowFontDialog(PChar StartFont, PChar BaseName) {
   const std::string Base = BaseName;
   const TFontSpec Start = ParseFontText(StartFont);
   const int Dpi = ScreenPixelsPerInch();
@@ -120,6 +118,12 @@ bool FontDialogActionExec(PChar StartFont, PChar BaseName) {
   SetHostVariableItem(3, Base, FontStylesToText(StylesOf(Log)));
   SetHostVariableItem(4, Base, CharsetToText(NewCharset ? Log.lfCharSet : Start.Charset));
   return true;
+}
+
+}  // namespace
+
+bool FontDialogActionExec(PChar StartFont, PChar BaseName) {
+  return RunDialogAction(BaseName, [&] { return ShowFontDialog(StartFont, BaseName); });
 }
 
 }  // namespace xt

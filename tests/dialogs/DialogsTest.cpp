@@ -48,8 +48,6 @@ class DialogTest : public xttest::HostTest {
                               10, 10, 300, 200, nullptr, nullptr, GetModuleHandleA(nullptr),
                               nullptr);
     ASSERT_TRUE(HostWnd);
-    SetActiveWindow(HostWnd);
-    ASSERT_EQ(GetActiveWindow(), HostWnd);
   }
   void TearDown() override {
     if (HostWnd) DestroyWindow(HostWnd);
@@ -60,6 +58,12 @@ class DialogTest : public xttest::HostTest {
   // it was open, and that the host takes input again afterwards.
   bool RunDialog(int32_t Id, const std::vector<std::string>& Params,
                  std::function<void(HWND)> Act) {
+    // As the host's message loop would: handle what the last dialog left
+    // (activation among it), and have the host's window active.
+    MSG Msg;
+    while (PeekMessageA(&Msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&Msg);
+    SetActiveWindow(HostWnd);
+    EXPECT_EQ(GetActiveWindow(), HostWnd);
     HWND OwnerSeen = nullptr;
     bool HostEnabledMeanwhile = true;
     DialogDriver Driver([&](HWND Dialog) {
