@@ -210,6 +210,9 @@ UINT_PTR CALLBACK PreviewHook(HWND Child, UINT Message, WPARAM, LPARAM L) {
     case WM_INITDIALOG: {
       const auto* Ofn = reinterpret_cast<const OPENFILENAMEA*>(L);
       SetPropA(Child, kPreviewProp, reinterpret_cast<HANDLE>(Ofn->lCustData));
+      // The size line in the dialog's own font.
+      const LRESULT Font = SendMessageA(GetParent(Child), WM_GETFONT, 0, 0);
+      SendDlgItemMessageA(Child, kPreviewSizeId, WM_SETFONT, static_cast<WPARAM>(Font), FALSE);
       SetDlgItemTextA(Child, kPreviewSizeId, "(None)");
       return TRUE;
     }

@@ -425,6 +425,9 @@ TEST_F(FileDialogTest, FilterTitleAndFilterIndex) {
       {kOpenFileDialog, "Text|*.txt|All|*.*", "x", "", 2, 0, "Open"},
       {kSaveFileDialog, "Text|*.txt|All|*.*", "", "", 2, 0, "Save As"},
       {kOpenFileDialog, "Text|*.txt|All", "1", "", 1, 0, "Open"},
+      // Out of range: the dialog takes the first.
+      {kOpenFileDialog, "Text|*.txt|All|*.*", "99", "", 2, 0, "Open"},
+      {kOpenFileDialog, "Text|*.txt|All|*.*", "-1", "", 2, 0, "Open"},
       // The picture members show no filter when given none.
       {kOpenImageDialog, "", "1", "", 0, -1, "Open"},
       {kSaveImageDialog, "Bitmaps|*.bmp", "1", "Save a picture", 1, 0, "Save a picture"},
@@ -485,7 +488,9 @@ TEST_F(FileDialogTest, PictureMembersPreviewTheSelectedPicture) {
 TEST_F(FileDialogTest, CancelledWritesFalse) {
   for (int32_t Id : {kOpenFileDialog, kSaveFileDialog, kOpenImageDialog, kSaveImageDialog}) {
     Host.SetVariable("R0", "old");
-    EXPECT_TRUE(RunDialog(Id, Params("ofAllowMultiSelect"), Cancel));
+    std::vector<std::string> P = Params("ofAllowMultiSelect");
+    P[4] = Dir.File("missing") + "\\";
+    EXPECT_TRUE(RunDialog(Id, P, Cancel));
     EXPECT_EQ(Written(), (Writes{{"R", "False"}})) << Id;
     EXPECT_EQ(Host.Value("R0"), "old");
   }
