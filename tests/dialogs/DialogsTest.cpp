@@ -404,6 +404,20 @@ TEST_F(FileDialogTest, ClassicDialogWithOldStyleWord) {
   }
 }
 
+TEST_F(FileDialogTest, StartingFileNameStandsInTheNameBox) {
+  for (int32_t Id : {kOpenFileDialog, kSaveImageDialog}) {
+    std::vector<std::string> P = Params("");
+    P[0] = "b.txt";
+    std::string Shown;
+    EXPECT_TRUE(RunDialog(Id, P, [&](HWND Dialog) {
+      Shown = xttest::ControlText(GetDlgItem(Dialog, cmb13));
+      Confirm(Dialog);
+    }));
+    EXPECT_EQ(Shown, "b.txt") << Id;
+    EXPECT_EQ(Written(), (Writes{{"R", Dir.File("b.txt")}})) << Id;
+  }
+}
+
 TEST_F(FileDialogTest, DefaultExtensionIsAddedToATypedName) {
   for (int32_t Id : {kSaveFileDialog, kSaveImageDialog}) {
     EXPECT_TRUE(RunDialog(Id, Params("", "", "", "txt"), Choose("new")));
