@@ -344,7 +344,9 @@ bool ShowFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
   Ofn.Flags = Options.Flags;
   Ofn.FlagsEx = Options.FlagsEx;
 
-  // The preview needs the explorer style: the classic dialog goes without.
+  // Windows shows the classic dialog only to a caller that hooks it. The
+  // picture preview lives in the explorer style: classic picture dialogs
+  // go without it.
   TPicturePreview Preview;
   TGlobalBlock Template;
   if (!(Ofn.Flags & OFN_EXPLORER)) {

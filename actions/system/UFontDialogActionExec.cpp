@@ -89,8 +89,7 @@ TFontStyles StylesOf(const LOGFONTA& Log) {
 bool ShowFontDialog(PChar StartFont, PChar BaseName) {
   const std::string Base = BaseName;
   const TFontSpec Start = ParseFontText(StartFont);
-  const int Dpi = ScreenPixelsPerInch();
-  LOGFONTA Log = ToLogFont(Start, Dpi);
+  LOGFONTA Log = ToLogFont(Start, ScreenPixelsPerInch());
   const COLORREF StartColor = ToColorRef(Start.Color);
   TFontDialogChanges Changes;
 
@@ -110,10 +109,10 @@ bool ShowFontDialog(PChar StartFont, PChar BaseName) {
 
   const COLORREF Colour = Changes.Color ? Choose.rgbColors : StartColor;
   const bool NewCharset = Changes.Face || Changes.Script;
-  const int Size = Choose.iPointSize > 0 ? (Choose.iPointSize + 5) / 10
-                                         : MulDiv(Log.lfHeight < 0 ? -Log.lfHeight : Log.lfHeight, 72, Dpi);
+  const int Size = (Choose.iPointSize + 5) / 10;  // reported in tenths
   SetHostVariableItem(0, Base, FormatHostColor(Colour));
-  SetHostVariableItem(1, Base, std::string(Log.lfFaceName, strnlen(Log.lfFaceName, LF_FACESIZE)));
+  SetHostVariableItem(1, Base,
+                      std::string(Log.lfFaceName, strnlen(Log.lfFaceName, LF_FACESIZE)));
   SetHostVariableItem(2, Base, std::to_string(Size));
   SetHostVariableItem(3, Base, FontStylesToText(StylesOf(Log)));
   SetHostVariableItem(4, Base, CharsetToText(NewCharset ? Log.lfCharSet : Start.Charset));
