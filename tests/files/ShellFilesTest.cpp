@@ -260,10 +260,20 @@ std::string BlackAndWhiteIconFile() {
   return File + Image;
 }
 
-// Its saved icon keeps the square opaque black and the rest transparent.
+// It converts to a black square on white at its own size, and its saved
+// icon keeps the square opaque black and the rest transparent.
 TEST_F(ShellFilesTest, BlackAndWhiteIconKeepsItsTransparency) {
-  const std::string Ico = Dir.File("mono.ico"), Saved = Dir.File("saved.ico");
+  const std::string Ico = Dir.File("mono.ico"), Saved = Dir.File("saved.ico"),
+                    Bmp = Dir.File("mono.bmp");
   xttest::WriteFileBytes(Ico, BlackAndWhiteIconFile());
+  ASSERT_TRUE(Run(IcoFileToBmp, {Ico, Bmp, "R"})) << Wrote("LastError");
+  const xttest::BmpImage Picture = xttest::ParseBmp(xttest::ReadFileBytes(Bmp));
+  ASSERT_TRUE(Picture.Valid);
+  EXPECT_EQ(Picture.Width, 32);
+  EXPECT_EQ(std::abs(Picture.Height), 32);
+  for (const auto& [X, Y, Colour] : {std::tuple{0, 0, 0xFFFFFFu}, {31, 31, 0xFFFFFFu},
+                                    {8, 8, 0u}, {23, 23, 0u}})
+    EXPECT_EQ(Picture.Pixel(X, Y), Colour) << X << "," << Y;
   ASSERT_TRUE(Run(GetFileIcon, {Ico, Saved, "R"})) << Wrote("LastError");
   const std::string File = xttest::ReadFileBytes(Saved);
   const size_t Pixels = 22 + 40, Mask = Pixels + 32 * 32 * 4;
