@@ -127,24 +127,11 @@ void BenchTrimStr(xthost::TomeHost& Host, double Seconds) {
   std::printf("calls-per-second-trimstr: %.0f\n", static_cast<double>(Calls) / Elapsed);
 }
 
-// The process's committed private memory, region by region.
-uint64_t CommittedPrivate() {
-  uint64_t Total = 0;
-  MEMORY_BASIC_INFORMATION Info;
-  for (const char* At = nullptr;
-       VirtualQuery(At, &Info, sizeof Info) == sizeof Info;
-       At = static_cast<const char*>(Info.BaseAddress) + Info.RegionSize) {
-    if (Info.State == MEM_COMMIT && Info.Type == MEM_PRIVATE) Total += Info.RegionSize;
-    if (static_cast<const char*>(Info.BaseAddress) + Info.RegionSize < At) break;
-  }
-  return Total;
-}
-
 // Watches committed private memory from a thread of its own while the
 // action runs: the most it rose above what it was before.
 class PeakMemory {
  public:
-  PeakMemory() : Base(CommittedPrivate()), Peak(Base) {
+  PeakMemory() : Base(xthost::CommittedPrivateBytes()), Peak(Base) {
     Thread = CreateThread(nullptr, 0, &PeakMemory::Watch, this, 0, nullptr);
   }
   ~PeakMemory() { Stop(); }
@@ -162,7 +149,7 @@ class PeakMemory {
   static DWORD WINAPI Watch(void* Self) {
     auto* P = static_cast<PeakMemory*>(Self);
     while (!P->Done) {
-      const uint64_t Now = CommittedPrivate();
+      const uint64_t Now = xthost::CommittedPrivateBytes();
       if (Now > P->Peak) P->Peak = Now;
       Sleep(1);
     }

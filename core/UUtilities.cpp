@@ -264,6 +264,14 @@ bool WriteTextLines(const std::string& Path, const TArrayStrings& Lines) {
          Written == Data.size();
 }
 
+void* PluginModuleHandle() {
+  HMODULE Module = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<LPCSTR>(&PluginModuleHandle), &Module);
+  return Module;
+}
+
 std::string CreateGuidString() {
   GUID Guid{};
   CoCreateGuid(&Guid);

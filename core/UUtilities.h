@@ -147,6 +147,9 @@ bool ReadWholeFile(const std::string& Path, std::string& Data);
 // Writes Lines, each ended by CR LF, replacing any file of that path.
 bool WriteTextLines(const std::string& Path, const TArrayStrings& Lines);
 
+// The module that holds the plug-in's code (an HINSTANCE).
+void* PluginModuleHandle();
+
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" from a new GUID.
 std::string CreateGuidString();
 // A new unique path in the temporary folder; the file is not created.

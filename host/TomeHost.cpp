@@ -79,6 +79,17 @@ HostCallback HostCallbackNamed(const std::string& Name) {
   return HostCallback::None;
 }
 
+size_t CommittedPrivateBytes() {
+  size_t Total = 0;
+  MEMORY_BASIC_INFORMATION Info;
+  for (const char* At = nullptr;
+       VirtualQuery(At, &Info, sizeof Info) == sizeof Info;
+       At = static_cast<const char*>(Info.BaseAddress) + Info.RegionSize) {
+    if (Info.State == MEM_COMMIT && Info.Type == MEM_PRIVATE) Total += Info.RegionSize;
+  }
+  return Total;
+}
+
 std::string BesideProgram(const std::string& FileName) {
   char Path[MAX_PATH];
   const DWORD Length = GetModuleFileNameA(nullptr, Path, MAX_PATH);

@@ -200,6 +200,10 @@ class TomeHost {
 // The host that owns the callbacks right now.
 TomeHost* CurrentHost();
 
+// Committed private memory of this process, summed over its regions (the
+// private-bytes figure of GetProcessMemoryInfo reads 0 under Wine).
+size_t CommittedPrivateBytes();
+
 // The path of a file beside the running program.
 std::string BesideProgram(const std::string& FileName);
 

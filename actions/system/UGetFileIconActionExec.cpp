@@ -10,14 +10,6 @@ namespace xt {
 
 namespace {
 
-HMODULE ThisModule() {
-  HMODULE Module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&ThisModule), &Module);
-  return Module;
-}
-
 // The icon as an icon file of one 32-bit image, from its colour and mask
 // bitmaps. An icon without colour bitmap (black and white) keeps both halves
 // in its mask: the transparency on top, the colour below. Where the colour
@@ -95,7 +87,7 @@ bool SaveAssociatedIcon(const std::string& FileName, const std::string& IconFile
   char Path[2049] = "";
   FileName.copy(Path, sizeof Path - 1);
   WORD IconIndex = Index;
-  const TIcon Icon(ExtractAssociatedIconA(ThisModule(), Path, &IconIndex));
+  const TIcon Icon(ExtractAssociatedIconA(static_cast<HMODULE>(PluginModuleHandle()), Path, &IconIndex));
   if (!Icon) {
     ErrorText = LastSystemErrorText();
     return false;

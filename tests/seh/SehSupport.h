@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "TomeHost.h"
+
 // SehProbe.S: calls the cdecl Target(A, B, C) with known values in EBX, ESI,
 // EDI and EBP and records what they and ESP hold when it returns.
 extern "C" {
@@ -27,18 +29,7 @@ inline void* SehChainHead() {
   return Head;
 }
 
-// Committed private memory of this process, summed over its regions (the
-// private-bytes figure of GetProcessMemoryInfo reads 0 under Wine).
-inline size_t CommittedPrivateBytes() {
-  size_t Total = 0;
-  MEMORY_BASIC_INFORMATION Info;
-  for (const char* At = nullptr;
-       VirtualQuery(At, &Info, sizeof Info) == sizeof Info;
-       At = static_cast<const char*>(Info.BaseAddress) + Info.RegionSize) {
-    if (Info.State == MEM_COMMIT && Info.Type == MEM_PRIVATE) Total += Info.RegionSize;
-  }
-  return Total;
-}
+using xthost::CommittedPrivateBytes;
 
 // Bytes in use in every heap of the process.
 inline size_t HeapBusyBytes() {
