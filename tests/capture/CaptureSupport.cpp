@@ -1,0 +1,262 @@
+#include "CaptureSupport.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace xttest {
+
+namespace {
+
+template <typename T>
+bool Take(const std::string& Data, size_t At, T& Value) {
+  if (At + sizeof(T) > Data.size()) return false;
+  std::memcpy(&Value, Data.data() + At, sizeof(T));
+  return true;
+}
+
+COLORREF FromBits(uint32_t V, uint32_t RMask, uint32_t GMask, uint32_t BMask) {
+  auto Channel = [V](uint32_t Mask) -> BYTE {
+    if (!Mask) return 0;
+    int Shift = 0;
+    while (!((Mask >> Shift) & 1)) ++Shift;
+    const uint32_t Max = Mask >> Shift;
+    return static_cast<BYTE>(((V & Mask) >> Shift) * 255 / Max);
+  };
+  return RGB(Channel(RMask), Channel(GMask), Channel(BMask));
+}
+
+}  // namespace
+
+TBmp ReadBmp(const std::string& Path) {
+  TBmp Bmp;
+  std::string Data;
+  {
+    HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (File == INVALID_HANDLE_VALUE) {
+      Bmp.Problem = "cannot open " + Path;
+      return Bmp;
+    }
+    Data.resize(GetFileSize(File, nullptr));
+    DWORD Read = 0;
+    ReadFile(File, Data.data(), static_cast<DWORD>(Data.size()), &Read, nullptr);
+    CloseHandle(File);
+    Data.resize(Read);
+  }
+  Bmp.ActualSize = static_cast<uint32_t>(Data.size());
+  BITMAPFILEHEADER File;
+  BITMAPINFOHEADER Info;
+  if (!Take(Data, 0, File) || !Take(Data, sizeof File, Info) ||
+      File.bfType != 0x4D42) {
+    Bmp.Problem = "no BMP headers";
+    return Bmp;
+  }
+  Bmp.FileSize = File.bfSize;
+  Bmp.Width = Info.biWidth;
+  Bmp.Height = Info.biHeight < 0 ? -Info.biHeight : Info.biHeight;
+  Bmp.BitCount = Info.biBitCount;
+  uint32_t RMask = 0xFF0000, GMask = 0xFF00, BMask = 0xFF;
+  if (Info.biBitCount == 16) {
+    RMask = 0x7C00, GMask = 0x03E0, BMask = 0x001F;
+  }
+  if (Info.biCompression == BI_BITFIELDS) {
+    const size_t At = sizeof File + Info.biSize;
+    if (!Take(Data, At, RMask) || !Take(Data, At + 4, GMask) ||
+        !Take(Data, At + 8, BMask)) {
+      Bmp.Problem = "no bit fields";
+      return Bmp;
+    }
+  } else if (Info.biCompression != BI_RGB) {
+    Bmp.Problem = "compressed";
+    return Bmp;
+  }
+  if (Info.biBitCount != 16 && Info.biBitCount != 24 && Info.biBitCount != 32) {
+    Bmp.Problem = "bit count " + std::to_string(Info.biBitCount);
+    return Bmp;
+  }
+  const size_t Stride = ((size_t(Bmp.Width) * Info.biBitCount + 31) / 32) * 4;
+  if (File.bfOffBits + Stride * Bmp.Height > Data.size()) {
+    Bmp.Problem = "pixels missing";
+    return Bmp;
+  }
+  Bmp.Pixels.resize(size_t(Bmp.Width) * Bmp.Height);
+  const int Bytes = Info.biBitCount / 8;
+  for (int Y = 0; Y < Bmp.Height; ++Y) {
+    const int Row = Info.biHeight < 0 ? Y : Bmp.Height - 1 - Y;
+    const char* Line = Data.data() + File.bfOffBits + Stride * Row;
+    for (int X = 0; X < Bmp.Width; ++X) {
+      uint32_t V = 0;
+      std::memcpy(&V, Line + size_t(X) * Bytes, Bytes);
+      Bmp.Pixels[size_t(Y) * Bmp.Width + X] = FromBits(V, RMask, GMask, BMask);
+    }
+  }
+  Bmp.Ok = true;
+  return Bmp;
+}
+
+int ScreenBitCount() {
+  HDC Screen = GetDC(nullptr);
+  const int Bits = GetDeviceCaps(Screen, BITSPIXEL) * GetDeviceCaps(Screen, PLANES);
+  ReleaseDC(nullptr, Screen);
+  return Bits;
+}
+
+COLORREF ScreenPixel(int X, int Y) {
+  HDC Screen = GetDC(nullptr);
+  const COLORREF Colour = GetPixel(Screen, X, Y);
+  ReleaseDC(nullptr, Screen);
+  return Colour;
+}
+
+std::string ColourText(COLORREF C) {
+  char Buffer[16];
+  std::snprintf(Buffer, sizeof Buffer, "%u,%u,%u", GetRValue(C), GetGValue(C),
+                GetBValue(C));
+  return Buffer;
+}
+
+COLORREF PatternColour(int X, int Y) {
+  return RGB(X & 0xFF, Y & 0xFF, ((X >> 8) & 3) * 64 + ((Y >> 8) & 3) * 16 + 8);
+}
+
+namespace {
+
+constexpr const char* kTestClass = "xtCaptureTestWindow";
+constexpr COLORREF kPattern = 0xFFFFFFFF;  // marks a pattern window
+
+LRESULT CALLBACK TestProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
+  switch (Message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT fills everything
+    case WM_PAINT: {
+      PAINTSTRUCT Paint;
+      HDC Dc = BeginPaint(Window, &Paint);
+      RECT Client;
+      GetClientRect(Window, &Client);
+      const COLORREF Colour =
+          static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+      if (Colour == kPattern) {
+        POINT Origin = {0, 0};
+        ClientToScreen(Window, &Origin);
+        const int Width = Client.right, Height = Client.bottom;
+        std::vector<uint32_t> Bits(size_t(Width) * Height);
+        for (int Y = 0; Y < Height; ++Y)
+          for (int X = 0; X < Width; ++X) {
+            const COLORREF C = PatternColour(Origin.x + X, Origin.y + Y);
+            Bits[size_t(Y) * Width + X] =
+                (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
+          }
+        BITMAPINFO Info{};
+        Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+        Info.bmiHeader.biWidth = Width;
+        Info.bmiHeader.biHeight = -Height;
+        Info.bmiHeader.biPlanes = 1;
+        Info.bmiHeader.biBitCount = 32;
+        SetDIBitsToDevice(Dc, 0, 0, Width, Height, 0, 0, 0, Height,
+                          Bits.data(), &Info, DIB_RGB_COLORS);
+      } else {
+        HBRUSH Brush = CreateSolidBrush(Colour);
+        FillRect(Dc, &Client, Brush);
+        DeleteObject(Brush);
+      }
+      EndPaint(Window, &Paint);
+      return 0;
+    }
+  }
+  return DefWindowProcA(Window, Message, W, L);
+}
+
+}  // namespace
+
+TTestWindow::TTestWindow(int Left, int Top, int Width, int Height,
+                         COLORREF Colour, bool Caption) {
+  Create(Left, Top, Width, Height, Caption);
+  SetWindowLongPtrA(Window, GWLP_USERDATA, static_cast<LONG_PTR>(Colour));
+  ShowWindow(Window, SW_SHOWNORMAL);
+  UpdateWindow(Window);
+}
+
+TTestWindow::TTestWindow(int Left, int Top, int Width, int Height)
+    : TTestWindow(Left, Top, Width, Height, kPattern) {}
+
+void TTestWindow::Create(int Left, int Top, int Width, int Height,
+                         bool Caption) {
+  WNDCLASSA Class{};
+  Class.lpfnWndProc = TestProc;
+  Class.hInstance = GetModuleHandleA(nullptr);
+  Class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  Class.lpszClassName = kTestClass;
+  RegisterClassA(&Class);
+  Window = CreateWindowExA(WS_EX_TOPMOST, kTestClass, "capture test",
+                           Caption ? WS_OVERLAPPEDWINDOW : WS_POPUP, Left, Top,
+                           Width, Height, nullptr, nullptr, Class.hInstance,
+                           nullptr);
+}
+
+TTestWindow::~TTestWindow() {
+  if (Window) DestroyWindow(Window);
+  PumpMessages();
+}
+
+bool TTestWindow::WaitShown() {
+  if (!Window) return false;
+  return WaitUntil([this] {
+    RECT Client;
+    GetClientRect(Window, &Client);
+    POINT Corners[2] = {{0, 0}, {Client.right - 1, Client.bottom - 1}};
+    MapWindowPoints(Window, nullptr, Corners, 2);
+    const COLORREF Colour =
+        static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+    for (const POINT& P : Corners) {
+      const COLORREF Expected =
+          Colour == kPattern ? PatternColour(P.x, P.y) : Colour;
+      if (ScreenPixel(P.x, P.y) != Expected) return false;
+    }
+    return true;
+  });
+}
+
+void PumpMessages() {
+  MSG Msg;
+  while (PeekMessageA(&Msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&Msg);
+    DispatchMessageA(&Msg);
+  }
+}
+
+bool WaitUntil(const std::function<bool()>& Condition) {
+  for (int I = 0; I < 2000; ++I) {
+    PumpMessages();
+    if (Condition()) return true;
+    Sleep(5);
+  }
+  return false;
+}
+
+namespace {
+// Read when the display driver starts, before this program's first window;
+// removed again at exit.
+struct TUnmanaged {
+  std::string Key;
+  TUnmanaged() {
+    char Path[MAX_PATH];
+    std::string Exe(Path, GetModuleFileNameA(nullptr, Path, MAX_PATH));
+    Exe = Exe.substr(Exe.find_last_of("\\/") + 1);
+    Key = "Software\\Wine\\AppDefaults\\" + Exe;
+    HKEY K;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, (Key + "\\X11 Driver").c_str(), 0,
+                        nullptr, 0, KEY_SET_VALUE, nullptr, &K,
+                        nullptr) == ERROR_SUCCESS) {
+      RegSetValueExA(K, "Managed", 0, REG_SZ,
+                     reinterpret_cast<const BYTE*>("N"), 2);
+      RegCloseKey(K);
+    }
+  }
+  ~TUnmanaged() {
+    RegDeleteKeyA(HKEY_CURRENT_USER, (Key + "\\X11 Driver").c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, Key.c_str());
+  }
+} TheUnmanaged;
+}  // namespace
+
+}  // namespace xttest

@@ -1,0 +1,71 @@
+// What the capture tests share: a BMP file read back, test windows of a
+// known picture on the rig's screen, and waiting for what the screen shows.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace xttest {
+
+// A BMP file as read back: its headers' figures and its pixels as colours,
+// top row first. Ok is false when the file is no BMP this reader knows
+// (uncompressed 16, 24 or 32 bits, or bit fields 5-6-5).
+struct TBmp {
+  bool Ok = false;
+  std::string Problem;
+  int32_t Width = 0, Height = 0;
+  int BitCount = 0;
+  uint32_t FileSize = 0;   // as the file header says
+  uint32_t ActualSize = 0; // bytes in the file
+  std::vector<COLORREF> Pixels;
+  COLORREF At(int X, int Y) const { return Pixels[size_t(Y) * Width + X]; }
+};
+TBmp ReadBmp(const std::string& Path);
+
+// The screen's colour depth, as bitmaps compatible with it have.
+int ScreenBitCount();
+// The screen pixel as the test itself reads it.
+COLORREF ScreenPixel(int X, int Y);
+// "r,g,b" of a colour, for messages.
+std::string ColourText(COLORREF C);
+
+// The colour a pattern window shows at the screen point (X, Y): different
+// for every point of the screen.
+COLORREF PatternColour(int X, int Y);
+
+// A topmost window on the rig's screen, filled with one colour or with
+// the pattern above; destroyed with the object. Caption adds a frame and
+// a caption bar (an overlapped window).
+class TTestWindow {
+ public:
+  TTestWindow(int Left, int Top, int Width, int Height, COLORREF Colour,
+              bool Caption = false);
+  // A pattern window.
+  TTestWindow(int Left, int Top, int Width, int Height);
+  ~TTestWindow();
+  TTestWindow(const TTestWindow&) = delete;
+  TTestWindow& operator=(const TTestWindow&) = delete;
+  HWND Handle() const { return Window; }
+  // Runs this thread's messages until the screen shows the window's
+  // picture at its client corners; false when it never does.
+  bool WaitShown();
+
+ private:
+  void Create(int Left, int Top, int Width, int Height, bool Caption);
+  HWND Window = nullptr;
+};
+
+// Polls Condition every few milliseconds, running this thread's messages,
+// until it holds; false when it still does not after a generous while.
+// (The while is a safety net against a hang, not a measure of speed.)
+bool WaitUntil(const std::function<bool()>& Condition);
+void PumpMessages();
+
+// Windows of a program that links this file are kept away from a window
+// manager: the rig has none, and Wine would wait for one on every hide.
+
+}  // namespace xttest
