@@ -324,7 +324,7 @@ LRESULT CALLBACK TScreenAreaForm::WindowProc(HWND Wnd, UINT Msg, WPARAM W,
   // Nothing may leave through the system's frames: an error ends the
   // selection and is raised again once the message loop is left.
   try {
-    return Form->HandleMessage(Msg, W, L);
+    return Form->HandleMessage(Wnd, Msg, W, L);
   } catch (const std::exception&) {
     Form->Pending = std::current_exception();
     Form->ModalResult = mrCancel;
@@ -332,8 +332,8 @@ LRESULT CALLBACK TScreenAreaForm::WindowProc(HWND Wnd, UINT Msg, WPARAM W,
   }
 }
 
-LRESULT TScreenAreaForm::HandleMessage(UINT Msg, WPARAM W, LPARAM L) {
-  const HWND Wnd = Window.Get();
+LRESULT TScreenAreaForm::HandleMessage(HWND Wnd, UINT Msg, WPARAM W,
+                                       LPARAM L) {
   switch (Msg) {
     case WM_ERASEBKGND:
       return 1;  // the snapshot covers everything, without flicker
@@ -357,11 +357,12 @@ LRESULT TScreenAreaForm::HandleMessage(UINT Msg, WPARAM W, LPARAM L) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
       LastMove = {INT32_MIN, INT32_MIN};
-      SetCapture(Wnd);
       FormMouseDown(Msg == WM_LBUTTONDOWN   ? TMouseButton::mbLeft
                     : Msg == WM_RBUTTONDOWN ? TMouseButton::mbRight
                                             : TMouseButton::mbMiddle,
                     (W & MK_CONTROL) != 0);
+      // The mouse stays with the form until the last button is released.
+      if (ModalResult == mrNone) SetCapture(Wnd);
       return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -430,9 +431,11 @@ void TScreenAreaForm::PlaceCrosshair(int X, int Y) {
 }
 
 void TScreenAreaForm::FormMouseDown(TMouseButton Button, bool Ctrl) {
+  // The position of the press itself: read before the hint goes, since
+  // taking a window off the screen lets other threads run.
+  const POINT P = CursorPos();
   HintText.clear();
   Hint.Cancel();
-  const POINT P = CursorPos();
   if (Ctrl && Button == TMouseButton::mbLeft && HasSelection()) {
     CopySelection();
     return;

@@ -109,7 +109,7 @@ class TScreenAreaForm {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L);
-  LRESULT HandleMessage(UINT Msg, WPARAM W, LPARAM L);
+  LRESULT HandleMessage(HWND Wnd, UINT Msg, WPARAM W, LPARAM L);
   void PlaceCrosshair(int X, int Y);
   void ComputeSelection();
   int FormWidth() const;

@@ -200,20 +200,46 @@ TTestWindow::~TTestWindow() {
 
 bool TTestWindow::WaitShown() {
   if (!Window) return false;
-  return WaitUntil([this] {
-    RECT Client;
-    GetClientRect(Window, &Client);
-    POINT Corners[2] = {{0, 0}, {Client.right - 1, Client.bottom - 1}};
-    MapWindowPoints(Window, nullptr, Corners, 2);
-    const COLORREF Colour =
-        static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
-    for (const POINT& P : Corners) {
-      const COLORREF Expected =
-          Colour == kPattern ? PatternColour(P.x, P.y) : Colour;
-      if (ScreenPixel(P.x, P.y) != Expected) return false;
-    }
+  RECT Client;
+  GetClientRect(Window, &Client);
+  POINT Origin = {0, 0};
+  ClientToScreen(Window, &Origin);
+  const int Width = Client.right, Height = Client.bottom;
+  const COLORREF Colour =
+      static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+  // Every pixel of the client area, read from the screen at once.
+  BITMAPINFO Info{};
+  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+  Info.bmiHeader.biWidth = Width;
+  Info.bmiHeader.biHeight = -Height;
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  void* Bits = nullptr;
+  HBITMAP Copy = CreateDIBSection(nullptr, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  if (!Copy) return false;
+  HDC Memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ Old = SelectObject(Memory, Copy);
+  const bool Shown = WaitUntil([&] {
+    HDC Screen = GetDC(nullptr);
+    BitBlt(Memory, 0, 0, Width, Height, Screen, Origin.x, Origin.y, SRCCOPY);
+    ReleaseDC(nullptr, Screen);
+    GdiFlush();
+    const auto* Pixels = static_cast<const uint32_t*>(Bits);
+    for (int Y = 0; Y < Height; ++Y)
+      for (int X = 0; X < Width; ++X) {
+        const COLORREF C = Colour == kPattern
+                               ? PatternColour(Origin.x + X, Origin.y + Y)
+                               : Colour;
+        const uint32_t Expected =
+            (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
+        if ((Pixels[size_t(Y) * Width + X] & 0xFFFFFF) != Expected) return false;
+      }
     return true;
   });
+  SelectObject(Memory, Old);
+  DeleteDC(Memory);
+  DeleteObject(Copy);
+  return Shown;
 }
 
 void PumpMessages() {
