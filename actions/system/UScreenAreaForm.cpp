@@ -450,20 +450,14 @@ void TScreenAreaForm::FormMouseDown(TMouseButton Button, bool Ctrl) {
 }
 
 void TScreenAreaForm::ComputeSelection() {
-  if (EndX > StartX) {
-    SelLeft = StartX;
-    SelWidth = EndX - StartX;
-  } else {
-    SelLeft = EndX;
-    SelWidth = StartX - EndX;
-  }
-  if (EndY > StartY) {
-    SelTop = StartY;
-    SelHeight = EndY - StartY;
-  } else {
-    SelTop = EndY;
-    SelHeight = StartY - EndY;
-  }
+  // One side of the rectangle from the press and the drag's end.
+  const auto Span = [](int32_t Start, int32_t End, int32_t& Low,
+                       int32_t& Size) {
+    Low = End > Start ? Start : End;
+    Size = End > Start ? End - Start : Start - End;
+  };
+  Span(StartX, EndX, SelLeft, SelWidth);
+  Span(StartY, EndY, SelTop, SelHeight);
 }
 
 void TScreenAreaForm::FormMouseMove() {

@@ -41,6 +41,10 @@ class TAreaDriver {
   void Release(DWORD UpFlag);
   void KeyDown(BYTE Key);
   void KeyUp(BYTE Key);
+  void Stroke(BYTE Key) {
+    KeyDown(Key);
+    KeyUp(Key);
+  }
   // Waits until the screen shows Colour at (X, Y).
   void ExpectScreen(int X, int Y, COLORREF Colour, const std::string& What);
   // Records a failure and goes on.

@@ -113,28 +113,24 @@ TEST_F(AreaShot, EnterWithoutARectangleDoesNothing) {
   TAreaDriver Driver([&](TAreaDriver& U) {
     // Before any rectangle.
     U.MoveTo(200, 200, "200,200");
-    U.KeyDown(VK_RETURN);
-    U.KeyUp(VK_RETURN);
+    U.Stroke(VK_RETURN);
     U.MoveTo(210, 220, "210,220");
     // A press and release without a move: back to the crosshair, whose
     // left edge follows the cursor. The rectangle reaches from the press
     // point to where the last drag ended (none yet: 0,0).
     U.Press(MOUSEEVENTF_LEFTDOWN);
     U.Release(MOUSEEVENTF_LEFTUP);
-    U.KeyDown(VK_RETURN);
-    U.KeyUp(VK_RETURN);
+    U.Stroke(VK_RETURN);
     U.MoveTo(400, 300, "400,300 - 210,220");
     U.ExpectScreen(400, 360, kRed, "the crosshair after a click");
     // A drag along a line (no height): the crosshair again.
     U.Press(MOUSEEVENTF_LEFTDOWN);
     U.MoveTo(450, 300, "450,300");
     U.Release(MOUSEEVENTF_LEFTUP);
-    U.KeyDown(VK_RETURN);
-    U.KeyUp(VK_RETURN);
+    U.Stroke(VK_RETURN);
     U.MoveTo(250, 350, "250,350");
     U.ExpectScreen(250, 380, kRed, "the crosshair after a line");
-    U.KeyDown(VK_ESCAPE);
-    U.KeyUp(VK_ESCAPE);
+    U.Stroke(VK_ESCAPE);
   });
   EXPECT_EQ(Exec(kScreenAreaShot, {"", "", Path, "R"}), 1u);
   EXPECT_EQ(Driver.Finish(), "");
@@ -177,8 +173,7 @@ TEST_F(AreaShot, ColoursAndAnUnwritableFile) {
     U.Release(MOUSEEVENTF_LEFTUP);
     // Blanks only: the default colour stays.
     U.ExpectScreen(260, 300, kGreen, "edges in the default selected colour");
-    U.KeyDown(VK_RETURN);
-    U.KeyUp(VK_RETURN);
+    U.Stroke(VK_RETURN);
   });
   EXPECT_EQ(Exec(kScreenAreaShot, {"0,0,255", " \t ", Path, "R"}), 0u);
   EXPECT_EQ(Driver.Finish(), "");

@@ -1,6 +1,5 @@
 #include "CaptureSupport.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace xttest {
@@ -101,20 +100,6 @@ int ScreenBitCount() {
   return Bits;
 }
 
-COLORREF ScreenPixel(int X, int Y) {
-  HDC Screen = GetDC(nullptr);
-  const COLORREF Colour = GetPixel(Screen, X, Y);
-  ReleaseDC(nullptr, Screen);
-  return Colour;
-}
-
-std::string ColourText(COLORREF C) {
-  char Buffer[16];
-  std::snprintf(Buffer, sizeof Buffer, "%u,%u,%u", GetRValue(C), GetGValue(C),
-                GetBValue(C));
-  return Buffer;
-}
-
 COLORREF PatternColour(int X, int Y) {
   return RGB(X & 0xFF, Y & 0xFF, ((X >> 8) & 3) * 64 + ((Y >> 8) & 3) * 16 + 8);
 }
@@ -122,6 +107,17 @@ COLORREF PatternColour(int X, int Y) {
 namespace {
 
 constexpr const char* kTestClass = "xtCaptureTestWindow";
+
+// A top-down 32-bit layout of that size.
+BITMAPINFO TopDown32(int Width, int Height) {
+  BITMAPINFO Info{};
+  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+  Info.bmiHeader.biWidth = Width;
+  Info.bmiHeader.biHeight = -Height;
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  return Info;
+}
 constexpr COLORREF kPattern = 0xFFFFFFFF;  // marks a pattern window
 
 LRESULT CALLBACK TestProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
@@ -146,12 +142,7 @@ LRESULT CALLBACK TestProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
             Bits[size_t(Y) * Width + X] =
                 (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
           }
-        BITMAPINFO Info{};
-        Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-        Info.bmiHeader.biWidth = Width;
-        Info.bmiHeader.biHeight = -Height;
-        Info.bmiHeader.biPlanes = 1;
-        Info.bmiHeader.biBitCount = 32;
+        const BITMAPINFO Info = TopDown32(Width, Height);
         SetDIBitsToDevice(Dc, 0, 0, Width, Height, 0, 0, 0, Height,
                           Bits.data(), &Info, DIB_RGB_COLORS);
       } else {
@@ -208,12 +199,7 @@ bool TTestWindow::WaitShown() {
   const COLORREF Colour =
       static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
   // Every pixel of the client area, read from the screen at once.
-  BITMAPINFO Info{};
-  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-  Info.bmiHeader.biWidth = Width;
-  Info.bmiHeader.biHeight = -Height;
-  Info.bmiHeader.biPlanes = 1;
-  Info.bmiHeader.biBitCount = 32;
+  const BITMAPINFO Info = TopDown32(Width, Height);
   void* Bits = nullptr;
   HBITMAP Copy = CreateDIBSection(nullptr, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
   if (!Copy) return false;
@@ -260,29 +246,8 @@ bool WaitUntil(const std::function<bool()>& Condition) {
 }
 
 namespace {
-// Read when the display driver starts, before this program's first window;
-// removed again at exit.
-struct TUnmanaged {
-  std::string Key;
-  TUnmanaged() {
-    char Path[MAX_PATH];
-    std::string Exe(Path, GetModuleFileNameA(nullptr, Path, MAX_PATH));
-    Exe = Exe.substr(Exe.find_last_of("\\/") + 1);
-    Key = "Software\\Wine\\AppDefaults\\" + Exe;
-    HKEY K;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, (Key + "\\X11 Driver").c_str(), 0,
-                        nullptr, 0, KEY_SET_VALUE, nullptr, &K,
-                        nullptr) == ERROR_SUCCESS) {
-      RegSetValueExA(K, "Managed", 0, REG_SZ,
-                     reinterpret_cast<const BYTE*>("N"), 2);
-      RegCloseKey(K);
-    }
-  }
-  ~TUnmanaged() {
-    RegDeleteKeyA(HKEY_CURRENT_USER, (Key + "\\X11 Driver").c_str());
-    RegDeleteKeyA(HKEY_CURRENT_USER, Key.c_str());
-  }
-} TheUnmanaged;
+// Before the program's first window.
+const bool TheUnmanagedWindows = (KeepWindowsUnmanaged(), true);
 }  // namespace
 
 }  // namespace xttest

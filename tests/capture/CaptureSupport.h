@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenSupport.h"
+
 namespace xttest {
 
 // A BMP file as read back: its headers' figures and its pixels as colours,
@@ -28,10 +30,6 @@ TBmp ReadBmp(const std::string& Path);
 
 // The screen's colour depth, as bitmaps compatible with it have.
 int ScreenBitCount();
-// The screen pixel as the test itself reads it.
-COLORREF ScreenPixel(int X, int Y);
-// "r,g,b" of a colour, for messages.
-std::string ColourText(COLORREF C);
 
 // The colour a pattern window shows at the screen point (X, Y): different
 // for every point of the screen.
@@ -64,8 +62,5 @@ class TTestWindow {
 // (The while is a safety net against a hang, not a measure of speed.)
 bool WaitUntil(const std::function<bool()>& Condition);
 void PumpMessages();
-
-// Windows of a program that links this file are kept away from a window
-// manager: the rig has none, and Wine would wait for one on every hide.
 
 }  // namespace xttest

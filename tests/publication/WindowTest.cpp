@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HostTest.h"
+#include "ScreenSupport.h"
 
 namespace {
 
@@ -15,28 +16,8 @@ using xttest::HostTest;
 
 // Wine hides a window that its display driver hands to a window manager by
 // waiting for the manager, up to two seconds per hide; the rig's display
-// has none. A setting for this program alone (read when the display driver
-// starts, before the first window) keeps its windows to itself. It is
-// removed again at exit.
-struct UnmanagedWindows {
-  std::string Key;
-  UnmanagedWindows() {
-    char Path[MAX_PATH];
-    std::string Exe(Path, GetModuleFileNameA(nullptr, Path, MAX_PATH));
-    Exe = Exe.substr(Exe.find_last_of("\\/") + 1);
-    Key = "Software\\Wine\\AppDefaults\\" + Exe;
-    HKEY K;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, (Key + "\\X11 Driver").c_str(), 0, nullptr, 0,
-                        KEY_SET_VALUE, nullptr, &K, nullptr) == ERROR_SUCCESS) {
-      RegSetValueExA(K, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-      RegCloseKey(K);
-    }
-  }
-  ~UnmanagedWindows() {
-    RegDeleteKeyA(HKEY_CURRENT_USER, (Key + "\\X11 Driver").c_str());
-    RegDeleteKeyA(HKEY_CURRENT_USER, Key.c_str());
-  }
-} TheUnmanagedWindows;
+// has none. This program's windows are kept to themselves.
+const bool TheUnmanagedWindows = (xttest::KeepWindowsUnmanaged(), true);
 
 constexpr int32_t kHideCursor = 25, kShowCursor = 26, kHidePublication = 31,
                   kShowPublication = 32, kHideFromTaskbar = 33, kShowOnTaskbar = 34;
