@@ -2,11 +2,13 @@
 //  (a) calls per second of xtTrimStr through tlExecAction and the host's
 //      callbacks;
 //  (b) xtLineNumberEx over a generated text file (100 MiB or more), case
-//      counting and case ignored, best of a few runs.
+//      counting and case ignored, best of a few runs, with the memory the
+//      action took at its peak and a check of every line number it gave.
 // It prints the file's Windows path and, under Wine, its Linux path, so that
 // bench/run.sh can time grep on the same file.
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +45,7 @@ struct Lcg {
 // Lines of 3 to 17 words ended by CR LF; about one line in 10000 holds the
 // needle. Returns the number of lines and of needle lines.
 bool WriteTextFile(const std::string& Path, uint64_t Bytes, uint64_t& Lines,
-                   uint64_t& Needles) {
+                   uint64_t& Needles, std::vector<uint64_t>& NeedleLines) {
   static const char* const Words[] = {
       "alpha", "Beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta",
       "iota", "kappa", "lambda", "mu", "nu", "xi", "omicron", "pi", "rho",
@@ -76,6 +78,7 @@ bool WriteTextFile(const std::string& Path, uint64_t Bytes, uint64_t& Lines,
       Chunk += "\r\n";
       ++Lines;
       Needles += Needle;
+      if (Needle) NeedleLines.push_back(Lines);
     }
     DWORD Done = 0;
     Ok = WriteFile(File, Chunk.data(), static_cast<DWORD>(Chunk.size()), &Done,
@@ -124,26 +127,95 @@ void BenchTrimStr(xthost::TomeHost& Host, double Seconds) {
   std::printf("calls-per-second-trimstr: %.0f\n", static_cast<double>(Calls) / Elapsed);
 }
 
-// Runs xtLineNumberEx Runs times; the best time, and the count it wrote.
+// The process's committed private memory, region by region.
+uint64_t CommittedPrivate() {
+  uint64_t Total = 0;
+  MEMORY_BASIC_INFORMATION Info;
+  for (const char* At = nullptr;
+       VirtualQuery(At, &Info, sizeof Info) == sizeof Info;
+       At = static_cast<const char*>(Info.BaseAddress) + Info.RegionSize) {
+    if (Info.State == MEM_COMMIT && Info.Type == MEM_PRIVATE) Total += Info.RegionSize;
+    if (static_cast<const char*>(Info.BaseAddress) + Info.RegionSize < At) break;
+  }
+  return Total;
+}
+
+// Watches committed private memory from a thread of its own while the
+// action runs: the most it rose above what it was before.
+class PeakMemory {
+ public:
+  PeakMemory() : Base(CommittedPrivate()), Peak(Base) {
+    Thread = CreateThread(nullptr, 0, &PeakMemory::Watch, this, 0, nullptr);
+  }
+  ~PeakMemory() { Stop(); }
+  uint64_t Stop() {
+    if (Thread) {
+      Done = true;
+      WaitForSingleObject(Thread, INFINITE);
+      CloseHandle(Thread);
+      Thread = nullptr;
+    }
+    return Peak > Base ? Peak - Base : 0;
+  }
+
+ private:
+  static DWORD WINAPI Watch(void* Self) {
+    auto* P = static_cast<PeakMemory*>(Self);
+    while (!P->Done) {
+      const uint64_t Now = CommittedPrivate();
+      if (Now > P->Peak) P->Peak = Now;
+      Sleep(1);
+    }
+    return 0;
+  }
+  uint64_t Base;
+  uint64_t Peak;
+  std::atomic<bool> Done{false};
+  HANDLE Thread = nullptr;
+};
+
+// Runs xtLineNumberEx Runs times; the best time, the count it wrote and the
+// most memory one run took.
 double BenchLineNumberEx(xthost::TomeHost& Host, const std::string& Path,
                          const std::string& Search, const std::string& Flag,
-                         int Runs, std::string& Count, bool& Answer) {
+                         int Runs, std::string& Count, bool& Answer,
+                         uint64_t& Peak) {
   double Best = 1e30;
+  Peak = 0;
   for (int I = 0; I < Runs; ++I) {
     Host.ClearRecords();
-    const double Start = Now();
-    Answer = Host.Run(kLineNumberEx, {Path, Search, Flag, "Lines", "Count"});
-    const double Elapsed = Now() - Start;
-    if (Elapsed < Best) Best = Elapsed;
+    uint64_t Taken = 0;
+    {
+      PeakMemory Memory;
+      const double Start = Now();
+      Answer = Host.Run(kLineNumberEx, {Path, Search, Flag, "Lines", "Count"});
+      const double Elapsed = Now() - Start;
+      Taken = Memory.Stop();
+      if (Elapsed < Best) Best = Elapsed;
+    }
+    if (Taken > Peak) Peak = Taken;
     Count = Host.Value("Count");
   }
   return Best;
 }
 
+// Whether the numbered results name exactly the needle lines.
+bool LinesAgree(const xthost::TomeHost& Host, const std::vector<uint64_t>& Expected) {
+  for (size_t I = 0; I < Expected.size(); ++I)
+    if (Host.Value("Lines" + std::to_string(I)) != std::to_string(Expected[I])) {
+      std::printf("  line %zu: got \"%s\", expected %llu\n", I,
+                  Host.Value("Lines" + std::to_string(I)).c_str(),
+                  static_cast<unsigned long long>(Expected[I]));
+      return false;
+    }
+  return true;
+}
+
 int Usage() {
   std::printf(
       "usage: xtbench [--mib N] [--seconds S] [--runs N] [--file PATH] [--keep]\n"
-      "  --mib N      size of the generated text file in MiB (at least 100; 128)\n"
+      "  --mib N      size of the generated text file in MiB (at least 100; 128;\n"
+      "               4200 or more searches a file beyond 4 GiB)\n"
       "  --seconds S  how long to call xtTrimStr (2)\n"
       "  --runs N     runs of each xtLineNumberEx search, the best counts (3)\n"
       "  --file PATH  where to write the text file (the temporary folder)\n"
@@ -185,8 +257,9 @@ int main(int argc, char** argv) {
   BenchTrimStr(Host, Seconds);
 
   uint64_t Lines = 0, Needles = 0;
+  std::vector<uint64_t> NeedleLines;
   const double GenStart = Now();
-  if (!WriteTextFile(Path, MiB << 20, Lines, Needles)) {
+  if (!WriteTextFile(Path, MiB << 20, Lines, Needles, NeedleLines)) {
     std::printf("cannot write %s\n", Path.c_str());
     return 1;
   }
@@ -215,13 +288,20 @@ int main(int argc, char** argv) {
   for (const Case& C : Cases) {
     std::string Count;
     bool Answer = false;
-    const double Best = BenchLineNumberEx(Host, Path, C.Search, C.Flag, Runs, Count, Answer);
+    uint64_t Peak = 0;
+    const double Best =
+        BenchLineNumberEx(Host, Path, C.Search, C.Flag, Runs, Count, Answer, Peak);
     std::printf("xtLineNumberEx, %s: %s matching lines, answer %s, best of %d: %.3f s "
                 "(%.0f MiB/s)\n",
                 C.Label, Count.c_str(), Answer ? "true" : "false", Runs, Best, MiBs / Best);
+    std::printf("xtLineNumberEx, %s: peak memory %.1f MiB\n", C.Label,
+                static_cast<double>(Peak) / 1048576.0);
     std::printf("%s: %.6f\n", C.Key, Best);
     if (Count != std::to_string(Needles)) {
       std::printf("  expected %llu matching lines\n", static_cast<unsigned long long>(Needles));
+      Good = false;
+    } else if (!LinesAgree(Host, NeedleLines)) {
+      std::printf("  the line numbers differ from the file's needle lines\n");
       Good = false;
     }
   }

@@ -136,7 +136,7 @@ bool SetMousePosActionExec(PChar, PChar, PChar);  // 124
 bool TlpNameActionExec(PChar, PChar);  // 125
 bool TlpHintActionExec(PChar, PChar);  // 126
 bool TlpAuthorActionExec(PChar, PChar);  // 127
-bool TlpActionsActionExec(PChar* Slot0, PChar* Slot1, PChar* Slot2, PChar* Slot3);  // 128
+bool TlpActionsActionExec(PChar Path, PChar ListBase, PChar CountVar, PChar ResultVar);  // 128
 bool DecimalToBinActionExec(PChar, PChar);  // 129
 bool BinToDecimalActionExec(PChar, PChar);  // 130
 bool DecimalToHexActionExec(PChar, PChar);  // 131

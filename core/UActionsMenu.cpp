@@ -4,6 +4,7 @@
 
 #include "UActions.h"
 #include "UGlobals.h"
+#include "USehBoundary.h"
 
 namespace xt {
 
@@ -360,7 +361,7 @@ void RegisterActions() {
   if (!Add) return;
   for (const TActionRow& Row : ActionRows) {
     const int32_t High = Row.Count ? Row.Count - 1 : 0;
-    Add(Row.Id, Row.Name, Row.Hint, Row.Count, High, Row.Kinds);
+    CallHost([&] { Add(Row.Id, Row.Name, Row.Hint, Row.Count, High, Row.Kinds); });
   }
 }
 

@@ -26,12 +26,15 @@
 //   TVariantValue    an automation VARIANT (VariantClear)
 //   TWinsock         one WSAStartup, matched by WSACleanup
 //   TClipboardOpen   the clipboard opened by OpenClipboard, closed on release
+//   TIcmpHandle      ICMP echo handles (IcmpCloseHandle)
 #pragma once
 
 #include <winsock2.h>
 #include <windows.h>
 #include <oleauto.h>
 #include <unknwn.h>
+#include <iphlpapi.h>
+#include <icmpapi.h>
 
 #include <utility>
 
@@ -273,9 +276,9 @@ class TVariantValue {
 // One Winsock start-up; the matching clean-up on release when it worked.
 class TWinsock {
  public:
-  TWinsock() noexcept {
+  explicit TWinsock(WORD Version = MAKEWORD(2, 2)) noexcept {
     WSADATA Data;
-    Error = WSAStartup(MAKEWORD(2, 2), &Data);
+    Error = WSAStartup(Version, &Data);
   }
   TWinsock(const TWinsock&) = delete;
   TWinsock& operator=(const TWinsock&) = delete;
@@ -304,5 +307,13 @@ class TClipboardOpen {
  private:
   bool Open;
 };
+
+// An ICMP echo handle from IcmpCreateFile (INVALID_HANDLE_VALUE is none).
+namespace owned {
+struct IcmpTraits : FindTraits {
+  static void Free(Value V) noexcept { IcmpCloseHandle(V); }
+};
+}  // namespace owned
+using TIcmpHandle = TOwned<owned::IcmpTraits>;
 
 }  // namespace xt

@@ -1,5 +1,6 @@
 #include "UActionsMenu.h"
 #include "UEntryPoints.h"
+#include "USehBoundary.h"
 
 extern "C" void XT_HOSTCALL tlRegisterPlugIn(xt::TAddActionProc AddAction,
                                              void* HostProc,
@@ -9,5 +10,7 @@ extern "C" void XT_HOSTCALL tlRegisterPlugIn(xt::TAddActionProc AddAction,
   xt::SetVarProc = SetVar;
   xt::UnusedHostProc = HostProc;
   xt::AddActionProc = AddAction;
-  xt::RegisterActions();
+  // An error the host raises in add-action goes back to it once the
+  // registration's frames are gone.
+  xt::RunEntryPoint([] { xt::RegisterActions(); });
 }

@@ -11,6 +11,7 @@
 
 #include "UGlobals.h"
 #include "URStrings.h"
+#include "USehBoundary.h"
 
 namespace xt {
 
@@ -33,6 +34,8 @@ struct HandleCloser {
 };
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
+}  // namespace
+
 std::wstring ToWide(const std::string& Text) {
   if (Text.empty()) return {};
   const int Size = MultiByteToWideChar(CP_ACP, 0, Text.data(),
@@ -53,6 +56,8 @@ std::string FromWide(std::wstring_view Wide) {
                       Text.data(), Size, nullptr, nullptr);
   return Text;
 }
+
+namespace {
 
 // Trims through UTF-16; a text with nothing to trim comes back unchanged.
 std::string TrimWide(const std::string& Text, bool Left, bool Right) {
@@ -89,9 +94,14 @@ void AssignHostText(char*& Slot, const char* Text) {
 }
 
 // ---- Host bridge -----------------------------------------------------------
+// Every callback runs inside the structured-exception boundary: an error the
+// host raises there travels on as THostException, so that the texts, slots
+// and files held by the frames above are released on the way out.
 
 void SetHostVariable(const std::string& Name, const std::string& Value) {
-  if (SetVarProc) SetVarProc(Name.c_str(), Value.c_str());
+  if (!SetVarProc) return;
+  const TSetVarProc Set = SetVarProc;
+  CallHost([&] { Set(Name.c_str(), Value.c_str()); });
 }
 
 void SetHostVariableItem(int32_t Index, const std::string& BaseName,
@@ -101,13 +111,16 @@ void SetHostVariableItem(int32_t Index, const std::string& BaseName,
 
 std::string GetHostVariable(const std::string& Name) {
   if (!GetVarFunc) return {};
+  const TGetVarFunc Get = GetVarFunc;
   HostTextSlot Slot;
-  GetVarFunc(Name.c_str(), &Slot.Text);
+  CallHost([&] { Get(Name.c_str(), &Slot.Text); });
   return Slot.Value();
 }
 
 void RunHostScriptLine(const std::string& Line) {
-  if (ScriptLineProc) ScriptLineProc(Line.c_str());
+  if (!ScriptLineProc) return;
+  const TScriptLineProc Run = ScriptLineProc;
+  CallHost([&] { Run(Line.c_str()); });
 }
 
 void ClearHostVariable(const std::string& Name) {
@@ -123,8 +136,9 @@ void DefineHostVariable(const std::string& Name) {
 void GetHostList(int32_t Kind, TArrayStrings& List) {
   if (!InterfaceAccessFunc) return;
   List.clear();
+  const TInterfaceAccessFunc Access = InterfaceAccessFunc;
   HostTextSlot Slot;
-  InterfaceAccessFunc(Kind, &Slot.Text);
+  CallHost([&] { Access(Kind, &Slot.Text); });
   for (const std::string& Piece : SplitString("\r", Slot.Value())) {
     std::string Name = TrimText(Piece);
     if (!Name.empty()) List.push_back(std::move(Name));

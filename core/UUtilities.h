@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -113,6 +114,10 @@ uint32_t RandomState();
 
 // ---- Windows-backed helpers ----------------------------------------------
 
+// Conversions between the system ANSI code page and UTF-16.
+std::wstring ToWide(const std::string& Text);
+std::string FromWide(std::wstring_view Wide);
+
 // Trims characters of code 32 or less from the ends, working on the text as
 // UTF-16 in the system ANSI code page (so double-byte characters stay whole).
 std::string TrimText(const std::string& Text);
@@ -178,20 +183,158 @@ uint32_t GetColorUnderCursor();
 // ---- Shell and system helpers (UUtilitiesShell.cpp) ----------------------------
 // Shared by the shell, system and drive actions.
 
+// The position of the last backslash or colon of a path, or npos. The
+// second byte of a double-byte character is never taken for one.
+size_t LastPathDelimiter(std::string_view Path);
+// The folder part of a path: up to its last backslash or colon, that
+// character kept when it is a colon, or a backslash that stands first or
+// directly after another backslash or a colon ("C:\Tools\run.exe" gives
+// "C:\Tools", "C:\run.exe" and "C:\Tools" give "C:\"). Empty without one.
+std::string FolderPartOf(std::string_view Path);
+// What follows the last backslash or colon (the whole path without one).
+std::string_view NamePartOf(std::string_view Path);
+
+// The system's message text for an error code or a COM answer; for a code
+// the system has no text for, "Error 0x" and the code in eight hexadecimal
+// digits, so that a failure is never reported without a text.
+std::string ErrorCodeText(uint32_t Code);
+
+// The drive letter rule: blanks trimmed from both ends, then every colon
+// and every backslash removed; exactly one byte must be left.
+bool ReadDriveLetter(const std::string& Text, char& Letter);
+// The root folder of a drive: the letter, a colon and a backslash.
+std::string DriveRootText(char Letter);
+
 // (end of shell and system helpers)
 
 // ---- File helpers (UUtilitiesFiles.cpp) ----------------------------------------
 // Shared by the file, icon and clipboard actions.
 
+// Filled with a file's full path and the system's message text.
+constexpr const char* SCannotOpenFile = "Cannot open file \"%s\". %s";
+constexpr const char* SCannotCreateFile = "Cannot create file \"%s\". %s";
+// When another program holds the clipboard.
+constexpr const char* SCannotOpenClipboard = "Cannot open clipboard";
+std::string CannotOpenFileText(const std::string& Path, uint32_t ErrorCode);
+std::string CannotCreateFileText(const std::string& Path, uint32_t ErrorCode);
+
+// The full path of Path (GetFullPathNameA; a path of any length). False
+// when the system cannot form one.
+bool GetFullPath(const std::string& Path, std::string& Full);
+
+// The long (GetLongPathNameA) or short 8.3 (GetShortPathNameA) form of a
+// path, of any length. False when the system answers 0 (its last error is
+// left for the caller).
+bool GetPathForm(const std::string& Path, bool LongForm, std::string& Form);
+
+// The wipe block: 1025 bytes, refilled before every overwrite pass.
+constexpr uint32_t WipeBlockSize = 1025;
+// Fills Block with random bytes, one generator step each, first to last.
+void FillRandomBlock(uint8_t (&Block)[WipeBlockSize]);
+// Seeds the random generator from the performance counter (the tick count
+// where there is none), then overwrites the existing file 3 x (Passes + 1)
+// times with the block repeated from offset 0, a new block and a flush for
+// every pass, and deletes it. A path that is no existing file is left alone.
+// Answers 0, or the Windows error code when the file exists but cannot be
+// opened for reading and writing shared with nobody (it is left untouched).
+uint32_t WipeFile(const std::string& FileName, uint8_t Passes);
+// Called after each flushed pass with the open file (a HANDLE) and the
+// number of the pass from 0; for tests that watch a wipe. Null for none.
+using TWipePassHook = void (*)(void* Context, void* File, uint32_t Pass);
+void SetWipePassHook(TWipePassHook Hook, void* Context);
+
 // (end of file helpers)
 
 // ---- URL and Base64 coding (UUtilitiesCoding.cpp) ------------------------------
-// Shared by the network actions.
+// Shared by the network actions. Pure: they work on the bytes as they are,
+// with no code-page conversion.
+
+// Percent-encoding: "A"-"Z", "a"-"z", "0"-"9", "-", "." and "_" stay as they
+// are; every other byte becomes "%" and two upper-case hexadecimal digits.
+std::string UrlEncode(std::string_view Text);
+// Percent-decoding: "%" with one or two hexadecimal digits (either case)
+// gives that byte; "+" stays "+". A malformed escape (anything else after a
+// "%", or nothing) gives the empty text.
+std::string UrlDecode(std::string_view Text);
+
+// Base64 with the standard alphabet ("A"-"Z", "a"-"z", "0"-"9", "+", "/") and
+// "=" as fill, as one unbroken line.
+// The length of the text for Bytes bytes: 4 characters per 3 bytes or part.
+uint64_t Base64EncodedSize(uint64_t Bytes);
+// Writes the text of Size bytes at Out (Base64EncodedSize(Size) characters,
+// no terminator) and answers the end of what it wrote. A long input may be
+// encoded piece by piece when every piece but the last is a multiple of 3.
+char* Base64EncodeTo(const void* In, size_t Size, char* Out);
+std::string Base64Encode(std::string_view Bytes);
+
+// Decodes Base64 text piece by piece; no text is ever rejected. Only the 64
+// alphabet characters and "=" count; every other byte (line breaks, blanks,
+// anything outside the alphabet) is skipped. Each four characters that count
+// form a group of 3 bytes; a group holding "=" gives the bytes of its
+// characters before the first "=" (two give 1 byte, three give 2, fewer
+// give none) and ends the data: the rest of the text is ignored. A last
+// group of fewer than four characters is dropped.
+class TBase64Decoder {
+ public:
+  // Room that Decode may need at Out for a piece of Size characters.
+  static size_t OutputBound(size_t Size) { return (Size / 4 + 1) * 3 + 1; }
+  // Decodes the next piece into Out and answers the number of bytes written.
+  size_t Decode(std::string_view Text, char* Out);
+  // The same for the next piece of a zero-terminated text: at most MaxChars
+  // characters, fewer when its zero byte comes first. Text moves past what
+  // was read; at the end it points at the zero byte.
+  size_t DecodeZeroEnded(const char*& Text, size_t MaxChars, char* Out);
+  // True once a group with "=" has ended the data.
+  bool Ended() const { return Done; }
+
+ private:
+  template <bool ZeroEnds>
+  size_t Run(const unsigned char*& P, size_t Count, char* Out);
+  uint32_t Bits = 0;  // the data characters of the group so far, 6 bits each
+  int Taken = 0;      // characters of the group so far, fill included
+  int FillAt = -1;    // where the group's first "=" stands, or -1
+  bool Done = false;
+};
+std::string Base64Decode(std::string_view Text);
+
+// The text an action reports for an error it caught ("Out of memory" for a
+// failed allocation).
+std::string CaughtErrorText(const std::exception& Error);
 
 // (end of url and base64 coding)
 
 // ---- Window helpers (UUtilitiesWindows.cpp) ------------------------------------
 // Shared by the window, power and mouse actions.
+
+// "True" into the result variable; answers true, for the action to return.
+bool ReportSuccess(const std::string& ResultVar);
+// The system's text for the thread's last error code into "LastError",
+// then "False" into the result variable; answers false.
+bool ReportLastSystemError(const std::string& ResultVar);
+
+// A window action's handle parameter: an integer text whose 32 bits are
+// handed to the system unchanged.
+bool TryParseWindowHandle(std::string_view Text, uintptr_t& Handle);
+
+// The caption actions: clears (Show false) or sets the caption bits of the
+// window's style, then has the frame recomputed and the window raised to
+// the top of the Z order without moving, sizing or activating it.
+bool ChangeWindowCaption(std::string_view ActionName, PChar Handle, bool Show,
+                         PChar ResultVar);
+
+// What the placement actions read or set: the top-left corner or the size
+// of the window rectangle, in screen coordinates.
+enum class TWindowMeasure { Position, Size };
+// Writes the two values (left and top, or width and height) as decimal
+// texts into FirstVar and SecondVar.
+bool ReadWindowMeasure(std::string_view ActionName, TWindowMeasure Measure,
+                       PChar Handle, PChar FirstVar, PChar SecondVar,
+                       PChar ResultVar);
+// Moves the window to First, Second keeping its size, or gives it the size
+// First by Second keeping its top-left corner. No value is limited.
+bool ChangeWindowMeasure(std::string_view ActionName, TWindowMeasure Measure,
+                         PChar Handle, PChar First, PChar Second,
+                         PChar ResultVar);
 
 // (end of window helpers)
 

@@ -1,7 +1,9 @@
 #include "TomeHost.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <unordered_set>
 
 namespace xthost {
 
@@ -15,15 +17,67 @@ std::string Folded(const std::string& Text) {
   return Out;
 }
 
+// The global blocks handed out and not yet freed by a plug-in.
+std::unordered_set<void*> OutstandingBlocks;
+GlobalBlockCounts BlockCounts;
+
 char* GlobalCopy(const std::string& Text) {
   char* Block = static_cast<char*>(GlobalAlloc(GMEM_FIXED, Text.size() + 1));
-  if (Block) std::memcpy(Block, Text.c_str(), Text.size() + 1);
+  if (!Block) return nullptr;
+  std::memcpy(Block, Text.c_str(), Text.size() + 1);
+  OutstandingBlocks.insert(Block);
+  ++BlockCounts.HandedOut;
   return Block;
+}
+
+HGLOBAL WINAPI CountingGlobalFree(HGLOBAL Block) {
+  if (OutstandingBlocks.erase(Block)) ++BlockCounts.Freed;
+  return GlobalFree(Block);
+}
+
+// Routes the module's imported GlobalFree through CountingGlobalFree.
+void CountGlobalFrees(HMODULE Module) {
+  auto* Base = reinterpret_cast<uint8_t*>(Module);
+  const auto* Dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(Base);
+  const auto* Nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(Base + Dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& Imports =
+      Nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  if (!Imports.VirtualAddress) return;
+  for (auto* Entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(Base + Imports.VirtualAddress);
+       Entry->Name; ++Entry) {
+    if (lstrcmpiA(reinterpret_cast<const char*>(Base + Entry->Name), "kernel32.dll") != 0 ||
+        !Entry->OriginalFirstThunk)
+      continue;
+    auto* Names = reinterpret_cast<const IMAGE_THUNK_DATA*>(Base + Entry->OriginalFirstThunk);
+    auto* Slots = reinterpret_cast<IMAGE_THUNK_DATA*>(Base + Entry->FirstThunk);
+    for (; Names->u1.AddressOfData; ++Names, ++Slots) {
+      if (IMAGE_SNAP_BY_ORDINAL(Names->u1.Ordinal)) continue;
+      const auto* ByName =
+          reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(Base + Names->u1.AddressOfData);
+      if (std::strcmp(reinterpret_cast<const char*>(ByName->Name), "GlobalFree") != 0) continue;
+      DWORD Old = 0;
+      if (!VirtualProtect(&Slots->u1.Function, sizeof Slots->u1.Function, PAGE_READWRITE, &Old))
+        continue;
+      Slots->u1.Function = reinterpret_cast<uintptr_t>(&CountingGlobalFree);
+      VirtualProtect(&Slots->u1.Function, sizeof Slots->u1.Function, Old, &Old);
+    }
+  }
 }
 
 }  // namespace
 
 TomeHost* CurrentHost() { return Current; }
+
+GlobalBlockCounts HostGlobalBlocks() { return BlockCounts; }
+
+HostCallback HostCallbackNamed(const std::string& Name) {
+  if (Name == "add-action") return HostCallback::AddAction;
+  if (Name == "get-variable") return HostCallback::GetVar;
+  if (Name == "set-variable") return HostCallback::SetVar;
+  if (Name == "script-line") return HostCallback::ScriptLine;
+  if (Name == "interface-access") return HostCallback::InterfaceAccess;
+  return HostCallback::None;
+}
 
 std::string BesideProgram(const std::string& FileName) {
   char Path[MAX_PATH];
@@ -94,6 +148,7 @@ bool TomeHost::Load(const std::string& Path, std::string* Error) {
     Unload();
     return false;
   }
+  CountGlobalFrees(Module);
   return true;
 }
 
@@ -121,9 +176,33 @@ void TomeHost::InitPlugIn(uint32_t HostWindowValue) {
   tlInitPlugIn(HostWindowValue, &TitleSlot, &AuthorSlot, &HintSlot);
 }
 
-void TomeHost::RegisterPlugIn() {
+template <typename F>
+void TomeHost::CallEntry(F&& Call) {
   Current = this;
-  tlRegisterPlugIn(&AddActionCallback, nullptr, &GetVarCallback, &SetVarCallback);
+  CallsInEntry.fill(0);
+  Caught.reset();
+  if (Raise.Callback == HostCallback::None) {
+    Call();
+    return;
+  }
+  xt::TSehRecord Record;
+  if (!xt::SehGuarded(Call, Record)) Caught = Record;
+}
+
+void TomeHost::RaiseIfDue(HostCallback Which, bool AfterWork) {
+  if (!AfterWork) ++CallsInEntry[static_cast<size_t>(Which)];
+  if (Raise.Callback != Which || Raise.AfterWork != AfterWork ||
+      CallsInEntry[static_cast<size_t>(Which)] != Raise.OnCall)
+    return;
+  RaiseException(Raise.Code, Raise.Flags,
+                 std::min<DWORD>(Raise.ParameterCount, EXCEPTION_MAXIMUM_PARAMETERS),
+                 Raise.Parameters.data());
+}
+
+void TomeHost::RegisterPlugIn() {
+  CallEntry([this] {
+    tlRegisterPlugIn(&AddActionCallback, nullptr, &GetVarCallback, &SetVarCallback);
+  });
 }
 
 void TomeHost::RegisterScriptProcessor() {
@@ -142,7 +221,10 @@ uint32_t TomeHost::Exec(int32_t Id, const std::vector<std::string>& Params) {
   for (const std::string& Param : Params) Slots.push_back(Param.c_str());
   // Without parameters the array's address is null: an action that reads a
   // slot it did not declare fails loudly here.
-  return tlExecAction(Id, Slots.empty() ? nullptr : Slots.data());
+  const char* const* Array = Slots.empty() ? nullptr : Slots.data();
+  uint32_t Answer = 0;
+  CallEntry([&] { Answer = tlExecAction(Id, Array); });
+  return Caught ? 0 : Answer;
 }
 
 int32_t TomeHost::ActionNumber(const std::string& Name) const {
@@ -166,13 +248,13 @@ void TomeHost::Reindex() {
   for (size_t I = 0; I < Vars.size(); ++I) Index.emplace(Folded(Vars[I].Name), I);
 }
 
-void TomeHost::SetVariable(const std::string& Name, const std::string& Value) {
+void TomeHost::SetVariable(const std::string& Name, std::string Value) {
   const size_t At = Find(Name);
   if (At == std::string::npos) {
     Index.emplace(Folded(Name), Vars.size());
-    Vars.push_back({Name, Value});
+    Vars.push_back({Name, std::move(Value)});
   } else {
-    Vars[At].Value = Value;
+    Vars[At].Value = std::move(Value);
   }
 }
 
@@ -230,10 +312,12 @@ void TomeHost::RunScriptLine(const std::string& Line) {
   }
 }
 
-void TL_HOSTCALL TomeHost::AddActionCallback(int32_t Id, const char* Name,
-                                             const char* Hint, uint32_t Count,
-                                             int32_t LastIndex,
-                                             const uint8_t* Kinds) {
+// Each callback does its work in a routine of its own, so that a raise
+// before or after it leaves no C++ object of the host half-done.
+namespace {
+
+void AddActionWork(int32_t Id, const char* Name, const char* Hint, uint32_t Count,
+                   int32_t LastIndex, const uint8_t* Kinds) {
   AddedAction Action;
   Action.Id = Id;
   Action.Name = Name ? Name : "";
@@ -244,37 +328,73 @@ void TL_HOSTCALL TomeHost::AddActionCallback(int32_t Id, const char* Name,
   Action.Count = Count & 0xFF;  // an 8-bit value in a stack slot of its own
   if (Kinds && LastIndex >= 0 && LastIndex < 256)
     Action.Kinds.assign(Kinds, Kinds + LastIndex + 1);
-  if (Current) Current->Added.push_back(std::move(Action));
+  Current->Added.push_back(std::move(Action));
 }
 
-void TL_HOSTCALL TomeHost::GetVarCallback(const char* Name, char** Slot) {
-  if (!Current || !Slot) return;
+void GetVarWork(const char* Name, char** Slot) {
   const std::string Key = Name ? Name : "";
   Current->Reads.push_back(Key);
   if (const auto Value = Current->Variable(Key)) *Slot = GlobalCopy(*Value);
 }
 
-void TL_HOSTCALL TomeHost::SetVarCallback(const char* Name, const char* Value) {
-  if (!Current) return;
+void SetVarWork(const char* Name, const char* Value) {
   const std::string Key = Name ? Name : "";
-  const std::string Text = Value ? Value : "";
-  Current->Writes.push_back({Key, Text});
-  Current->SetVariable(Key, Text);
+  std::string Text = Value ? Value : "";
+  Current->Writes.push_back({Key, Current->RecordValues ? Text : std::string()});
+  Current->SetVariable(Key, std::move(Text));
 }
 
-void TL_HOSTCALL TomeHost::ScriptLineCallback(const char* Line) {
-  if (!Current) return;
+void ScriptLineWork(const char* Line) {
   const std::string Text = Line ? Line : "";
   Current->ScriptLines.push_back(Text);
   Current->RunScriptLine(Text);
   if (Current->OnScriptLine) Current->OnScriptLine(Text);
 }
 
-void TL_HOSTCALL TomeHost::InterfaceAccessCallback(int32_t Request, char** Slot) {
-  if (!Current || !Slot) return;
+void InterfaceAccessWork(int32_t Request, char** Slot) {
   Current->ListRequests.push_back(Request);
   if (Request == 5 && Current->SubroutineText)
     *Slot = GlobalCopy(*Current->SubroutineText);
+}
+
+}  // namespace
+
+void TL_HOSTCALL TomeHost::AddActionCallback(int32_t Id, const char* Name,
+                                             const char* Hint, uint32_t Count,
+                                             int32_t LastIndex,
+                                             const uint8_t* Kinds) {
+  if (!Current) return;
+  Current->RaiseIfDue(HostCallback::AddAction, false);
+  AddActionWork(Id, Name, Hint, Count, LastIndex, Kinds);
+  Current->RaiseIfDue(HostCallback::AddAction, true);
+}
+
+void TL_HOSTCALL TomeHost::GetVarCallback(const char* Name, char** Slot) {
+  if (!Current || !Slot) return;
+  Current->RaiseIfDue(HostCallback::GetVar, false);
+  GetVarWork(Name, Slot);
+  Current->RaiseIfDue(HostCallback::GetVar, true);
+}
+
+void TL_HOSTCALL TomeHost::SetVarCallback(const char* Name, const char* Value) {
+  if (!Current) return;
+  Current->RaiseIfDue(HostCallback::SetVar, false);
+  SetVarWork(Name, Value);
+  Current->RaiseIfDue(HostCallback::SetVar, true);
+}
+
+void TL_HOSTCALL TomeHost::ScriptLineCallback(const char* Line) {
+  if (!Current) return;
+  Current->RaiseIfDue(HostCallback::ScriptLine, false);
+  ScriptLineWork(Line);
+  Current->RaiseIfDue(HostCallback::ScriptLine, true);
+}
+
+void TL_HOSTCALL TomeHost::InterfaceAccessCallback(int32_t Request, char** Slot) {
+  if (!Current || !Slot) return;
+  Current->RaiseIfDue(HostCallback::InterfaceAccess, false);
+  InterfaceAccessWork(Request, Slot);
+  Current->RaiseIfDue(HostCallback::InterfaceAccess, true);
 }
 
 }  // namespace xthost

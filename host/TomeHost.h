@@ -7,12 +7,15 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
 #include <string>
 #include <vector>
+
+#include "../core/USehBoundary.h"
 
 #define TL_HOSTCALL __attribute__((regparm(3), stdcall))
 
@@ -52,6 +55,39 @@ using RegisterInterfaceFn = void(TL_HOSTCALL*)(InterfaceAccessFn Access);
 using ExecActionFn = uint32_t(TL_HOSTCALL*)(int32_t Id, const char* const* Params);
 using MessageFn = void(TL_HOSTCALL*)();
 
+// The host's callbacks, for choosing one that raises.
+enum class HostCallback { None, AddAction, GetVar, SetVar, ScriptLine, InterfaceAccess };
+constexpr size_t kHostCallbackCount = 6;
+// "add-action", "get-variable", "set-variable", "script-line",
+// "interface-access"; None for anything else.
+HostCallback HostCallbackNamed(const std::string& Name);
+
+// A host that reports an error the way a native Windows host does: one of
+// its callbacks raises a structured exception, and its own handler around
+// the entry-point call catches it, unwinds and carries on.
+struct CallbackRaise {
+  HostCallback Callback = HostCallback::None;  // None: nothing raises
+  uint32_t Code = 0xE0484F53;
+  uint32_t Flags = EXCEPTION_NONCONTINUABLE;
+  uint32_t ParameterCount = 0;  // at most 15
+  std::array<ULONG_PTR, EXCEPTION_MAXIMUM_PARAMETERS> Parameters{};
+  // The Nth call of that callback within one entry-point call raises.
+  uint32_t OnCall = 1;
+  // Raise after the callback has done its work (filled the slot, written
+  // the variable, run the line) rather than before.
+  bool AfterWork = false;
+};
+
+// Global blocks the host handed to plug-ins (get-variable and
+// interface-access texts) and how many of them the plug-ins freed, over
+// the life of the process. A loaded plug-in's GlobalFree is routed through
+// the host to count them.
+struct GlobalBlockCounts {
+  uint64_t HandedOut = 0;
+  uint64_t Freed = 0;
+};
+GlobalBlockCounts HostGlobalBlocks();
+
 class TomeHost {
  public:
   TomeHost();
@@ -80,7 +116,7 @@ class TomeHost {
   int32_t ActionNumber(const std::string& Name) const;
 
   // Publication variables.
-  void SetVariable(const std::string& Name, const std::string& Value);
+  void SetVariable(const std::string& Name, std::string Value);
   std::optional<std::string> Variable(const std::string& Name) const;
   std::string Value(const std::string& Name) const {
     return Variable(Name).value_or(std::string());
@@ -106,6 +142,16 @@ class TomeHost {
   // Runs after the host has handled a script line itself (tests use it to
   // act on lines the stand-in does not know).
   std::function<void(const std::string&)> OnScriptLine;
+
+  // While Raise names a callback, the entry points that call back
+  // (tlRegisterPlugIn, tlExecAction) run inside the host's own handler, and
+  // Caught holds what it caught during the last of them (Exec then
+  // answers 0).
+  CallbackRaise Raise;
+  std::optional<xt::TSehRecord> Caught;
+  // False: set-variable keeps the value only in the variable, without a
+  // copy in Writes (whose values stay empty), for very long texts.
+  bool RecordValues = true;
 
   // The texts tlInitPlugIn handed over, and the slots that hold them.
   char* TitleSlot = nullptr;
@@ -138,6 +184,13 @@ class TomeHost {
   void RunScriptLine(const std::string& Line);
 
  private:
+  std::array<uint32_t, kHostCallbackCount> CallsInEntry{};
+  // Runs an entry-point call, inside the host's handler while Raise is set.
+  template <typename F>
+  void CallEntry(F&& Call);
+  // Raises Raise when this call of Which is the one it names (before or
+  // after the callback's work, as Raise says).
+  void RaiseIfDue(HostCallback Which, bool AfterWork);
   std::vector<VariableWrite> Vars;  // in the order they were created
   std::unordered_map<std::string, size_t> Index;  // folded name -> Vars
   size_t Find(const std::string& Name) const;

@@ -3,7 +3,7 @@
 # nothing when everything is there already.
 set -eu
 packages="wine wine32:i386 g++-mingw-w64-i686 mingw-w64-i686-dev xvfb xauth cmake make
-googletest locales"
+googletest locales fp-utils"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UBase64Actions.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool Base64EncodeStrActionExec(PChar, PChar) { return false; }
+// The bytes of the text as one line of Base64.
+bool Base64EncodeStrActionExec(PChar Text, PChar ResultVar) {
+  return WriteCodedResult(ResultVar, [&] { return Base64Encode(Text); });
+}
 
 }  // namespace xt

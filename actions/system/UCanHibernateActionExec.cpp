@@ -1,8 +1,14 @@
+#include <windows.h>
+#include <powrprof.h>
+
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool CanHibernateActionExec(PChar) { return false; }
+// Whether power management allows hibernating.
+bool CanHibernateActionExec(PChar ResultVar) {
+  return RunPowerQuestion(&IsPwrHibernateAllowed, ResultVar);
+}
 
 }  // namespace xt

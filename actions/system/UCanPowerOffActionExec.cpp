@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool CanPowerOffActionExec(PChar) { return false; }
+// Whether power management allows switching the power off (the question the power-off action asks first).
+bool CanPowerOffActionExec(PChar ResultVar) {
+  return RunPowerQuestion(PowerCalls.IsPwrShutdownAllowed, ResultVar);
+}
 
 }  // namespace xt

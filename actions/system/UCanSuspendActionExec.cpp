@@ -1,8 +1,14 @@
+#include <windows.h>
+#include <powrprof.h>
+
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool CanSuspendActionExec(PChar) { return false; }
+// Whether power management allows suspending.
+bool CanSuspendActionExec(PChar ResultVar) {
+  return RunPowerQuestion(&IsPwrSuspendAllowed, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
+// xtDriveProductId: the product text the drive's storage device reports.
 #include "UActions.h"
+#include "UDriveInformation.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool DriveProductIdActionExec(PChar, PChar) { return false; }
+bool DriveProductIdActionExec(PChar LetterText, PChar ResultVar) {
+  return RunDriveIdentification("xtDriveProductId", GetDriveProductId, LetterText, ResultVar);
+}
 
 }  // namespace xt

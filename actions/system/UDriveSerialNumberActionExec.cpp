@@ -1,8 +1,11 @@
+// xtDriveSerialNumber: the serial number the drive's storage device reports.
 #include "UActions.h"
+#include "UDriveInformation.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool DriveSerialNumberActionExec(PChar, PChar) { return false; }
+bool DriveSerialNumberActionExec(PChar LetterText, PChar ResultVar) {
+  return RunDriveIdentification("xtDriveSerialNumber", GetDriveSerialNumber, LetterText, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
+// xtDriveVendorId: the vendor text the drive's storage device reports.
 #include "UActions.h"
+#include "UDriveInformation.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool DriveVendorIdActionExec(PChar, PChar) { return false; }
+bool DriveVendorIdActionExec(PChar LetterText, PChar ResultVar) {
+  return RunDriveIdentification("xtDriveVendorId", GetDriveVendorId, LetterText, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool EnableSleepActionExec(PChar) { return false; }
+// Drops the calling thread's requirements again.
+bool EnableSleepActionExec(PChar ResultVar) {
+  return RunExecutionState(ES_CONTINUOUS, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,13 @@
 #include "UActions.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool GetWindowPosActionExec(PChar, PChar, PChar, PChar) { return false; }
+// The left and top edges of the window rectangle, in screen coordinates.
+bool GetWindowPosActionExec(PChar Handle, PChar LeftVar, PChar TopVar,
+                            PChar ResultVar) {
+  return ReadWindowMeasure("xtGetWindowPos", TWindowMeasure::Position, Handle, LeftVar,
+                           TopVar, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,13 @@
 #include "UActions.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool GetWindowSizeActionExec(PChar, PChar, PChar, PChar) { return false; }
+// The width and height of the window rectangle.
+bool GetWindowSizeActionExec(PChar Handle, PChar WidthVar, PChar HeightVar,
+                             PChar ResultVar) {
+  return ReadWindowMeasure("xtGetWindowSize", TWindowMeasure::Size, Handle, WidthVar,
+                           HeightVar, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool HibernateActionExec(PChar) { return false; }
+// Puts the system into hibernation.
+bool HibernateActionExec(PChar ResultVar) {
+  return RunSuspendAction(true, ResultVar);
+}
 
 }  // namespace xt

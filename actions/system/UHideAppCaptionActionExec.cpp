@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool HideAppCaptionActionExec(PChar, PChar) { return false; }
+// Removes the window's caption; the other style bits stay.
+bool HideAppCaptionActionExec(PChar Handle, PChar ResultVar) {
+  return ChangeWindowCaption("xtHideAppCaption", Handle, false, ResultVar);
+}
 
 }  // namespace xt

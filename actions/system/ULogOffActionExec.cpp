@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool LogOffActionExec(PChar, PChar) { return false; }
+// Logs the user off; needs no privilege.
+bool LogOffActionExec(PChar Option, PChar ResultVar) {
+  return RunExitAction({EWX_LOGOFF, false, false}, Option, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool MonitorOffActionExec(PChar) { return false; }
+// Switches the display off.
+bool MonitorOffActionExec(PChar ResultVar) {
+  return RunMonitorPower(2, ResultVar);
+}
 
 }  // namespace xt

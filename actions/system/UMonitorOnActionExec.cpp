@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool MonitorOnActionExec(PChar) { return false; }
+// Switches the display on.
+bool MonitorOnActionExec(PChar ResultVar) {
+  return RunMonitorPower(-1, ResultVar);
+}
 
 }  // namespace xt

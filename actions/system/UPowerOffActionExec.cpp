@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool PowerOffActionExec(PChar, PChar) { return false; }
+// Shuts down and switches the power off, where power management allows it.
+bool PowerOffActionExec(PChar Option, PChar ResultVar) {
+  return RunExitAction({EWX_POWEROFF, true, true}, Option, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool RebootActionExec(PChar, PChar) { return false; }
+// Shuts down and starts the system again.
+bool RebootActionExec(PChar Option, PChar ResultVar) {
+  return RunExitAction({EWX_REBOOT, true, false}, Option, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool RestartActionExec(PChar, PChar) { return false; }
+// Shuts down, starts again and restarts the applications registered for it.
+bool RestartActionExec(PChar Option, PChar ResultVar) {
+  return RunExitAction({EWX_RESTARTAPPS, true, false}, Option, ResultVar);
+}
 
 }  // namespace xt

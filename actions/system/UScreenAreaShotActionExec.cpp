@@ -27,9 +27,8 @@ bool ScreenAreaShotActionExec(PChar SelectingColour, PChar SelectedColour,
     SetHostVariable(ResultVar, SCancel);
     return true;
   }
-  const uint32_t Error =
-      SaveBitmapFile(static_cast<HBITMAP>(Area.Bitmap.Get()), Path);
-  if (Error != 0) return ReportFailure(ResultVar, SystemErrorText(Error));
+  const TBitmapSave Saved = SaveBitmapFile(Path, Area.Bitmap.Get());
+  if (!Saved.Ok) return ReportFailure(ResultVar, SystemErrorText(Saved.ErrorCode));
   SetHostVariable(ResultVar, STrue);
   return true;
 }

@@ -1,8 +1,17 @@
+#include <windows.h>
+
 #include "UActions.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool SetMousePosActionExec(PChar, PChar, PChar) { return false; }
+// Moves the cursor; the system keeps it on the screen.
+bool SetMousePosActionExec(PChar X, PChar Y, PChar ResultVar) {
+  int32_t XValue = 0, YValue = 0;
+  if (!TryParseIntegerText(X, XValue) || !TryParseIntegerText(Y, YValue))
+    return ReportInvalidArguments("xtSetMousePos", ResultVar);
+  SetCursorPos(XValue, YValue);
+  return ReportSuccess(ResultVar);
+}
 
 }  // namespace xt

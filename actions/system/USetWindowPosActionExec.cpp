@@ -1,8 +1,13 @@
 #include "UActions.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool SetWindowPosActionExec(PChar, PChar, PChar, PChar) { return false; }
+// Moves the window, keeping its size.
+bool SetWindowPosActionExec(PChar Handle, PChar Left, PChar Top,
+                            PChar ResultVar) {
+  return ChangeWindowMeasure("xtSetWindowPos", TWindowMeasure::Position, Handle, Left,
+                             Top, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,13 @@
 #include "UActions.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool SetWindowSizeActionExec(PChar, PChar, PChar, PChar) { return false; }
+// Sizes the window, keeping its top-left corner.
+bool SetWindowSizeActionExec(PChar Handle, PChar Width, PChar Height,
+                             PChar ResultVar) {
+  return ChangeWindowMeasure("xtSetWindowSize", TWindowMeasure::Size, Handle, Width,
+                             Height, ResultVar);
+}
 
 }  // namespace xt

@@ -38,7 +38,9 @@ uint32_t CaptureWindow(HWND Window, const std::string& Path) {
     // screen is the platform's business; its answer is not looked at.
     BitBlt(Canvas.Get(), 0, 0, Width, Height, Source.Get(), 0, 0, SRCCOPY);
   }
-  return SaveBitmapFile(static_cast<HBITMAP>(Picture.Get()), Path);
+  // A partly written file stays as it is.
+  const TBitmapSave Saved = SaveBitmapFile(Path, Picture.Get());
+  return Saved.Ok ? 0 : Saved.ErrorCode;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool ShowAppCaptionActionExec(PChar, PChar) { return false; }
+// Gives the window its caption back.
+bool ShowAppCaptionActionExec(PChar Handle, PChar ResultVar) {
+  return ChangeWindowCaption("xtShowAppCaption", Handle, true, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool ShutdownActionExec(PChar, PChar) { return false; }
+// Shuts down to the point where the power can be switched off.
+bool ShutdownActionExec(PChar Option, PChar ResultVar) {
+  return RunExitAction({EWX_SHUTDOWN, true, false}, Option, ResultVar);
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UPowerUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool SuspendActionExec(PChar) { return false; }
+// Puts the system into the suspend (sleep) state.
+bool SuspendActionExec(PChar ResultVar) {
+  return RunSuspendAction(false, ResultVar);
+}
 
 }  // namespace xt

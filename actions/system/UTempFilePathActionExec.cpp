@@ -1,8 +1,16 @@
+#include <algorithm>
+
 #include "UActions.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool TempFilePathActionExec(PChar, PChar) { return false; }
+// Every dot is taken out of the extension; no file is created.
+bool TempFilePathActionExec(PChar Extension, PChar ResultVar) {
+  std::string Plain = Extension;
+  Plain.erase(std::remove(Plain.begin(), Plain.end(), '.'), Plain.end());
+  SetHostVariable(ResultVar, MakeTempFilePath(Plain));
+  return true;
+}
 
 }  // namespace xt

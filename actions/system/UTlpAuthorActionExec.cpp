@@ -1,8 +1,13 @@
 #include "UActions.h"
+#include "UTlpFile.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool TlpAuthorActionExec(PChar, PChar) { return false; }
+bool TlpAuthorActionExec(PChar Path, PChar ResultVar) {
+  return ReadTlpFile(Path, ResultVar, [&](TTlpFile& File) {
+    SetHostVariable(ResultVar, File.GetTlpAuthor());
+  });
+}
 
 }  // namespace xt

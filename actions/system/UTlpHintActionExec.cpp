@@ -1,8 +1,13 @@
 #include "UActions.h"
+#include "UTlpFile.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool TlpHintActionExec(PChar, PChar) { return false; }
+bool TlpHintActionExec(PChar Path, PChar ResultVar) {
+  return ReadTlpFile(Path, ResultVar, [&](TTlpFile& File) {
+    SetHostVariable(ResultVar, File.GetTlpHint());
+  });
+}
 
 }  // namespace xt

@@ -1,8 +1,12 @@
 #include "UActions.h"
+#include "UStrResult.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool UrlDecodeActionExec(PChar, PChar) { return false; }
+// The percent-encoded text decoded; a malformed escape gives the empty text
+// and still answers true.
+bool UrlDecodeActionExec(PChar Text, PChar ResultVar) {
+  return WriteStrResult(ResultVar, [&] { return UrlDecode(Text); });
+}
 
 }  // namespace xt

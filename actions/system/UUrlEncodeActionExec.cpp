@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UStrResult.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool UrlEncodeActionExec(PChar, PChar) { return false; }
+// The text percent-encoded for use in a URL.
+bool UrlEncodeActionExec(PChar Text, PChar ResultVar) {
+  return WriteStrResult(ResultVar, [&] { return UrlEncode(Text); });
+}
 
 }  // namespace xt

@@ -1,8 +1,14 @@
 #include "UActions.h"
+#include "UHelp.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool CloseHelpFileActionExec(PChar, PChar) { return false; }
+// Closes every help window this process opened, whatever file it shows.
+bool CloseHelpFileActionExec(PChar HelpFile, PChar ResultVar) {
+  return HelpFileAction(HelpFile, ResultVar, [&] {
+    CloseHelpFile(HelpFile);
+    return true;
+  });
+}
 
 }  // namespace xt

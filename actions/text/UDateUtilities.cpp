@@ -8,9 +8,7 @@
 
 namespace xt {
 
-namespace {
-
-std::string LocaleText(LCTYPE Type) {
+std::string UserLocaleText(uint32_t Type) {
   const LCTYPE Query = Type | LOCALE_USE_CP_ACP;
   const int Size = GetLocaleInfoA(LOCALE_USER_DEFAULT, Query, nullptr, 0);
   if (Size <= 0) return {};
@@ -19,6 +17,8 @@ std::string LocaleText(LCTYPE Type) {
   Text.resize(Got > 0 ? static_cast<size_t>(Got - 1) : 0);
   return Text;
 }
+
+namespace {
 
 std::string EraText() {
   char Buffer[80] = "";
@@ -40,8 +40,8 @@ std::string EraText() {
 
 TDateTextSettings UserDateTextSettings(bool WithNames) {
   TDateTextSettings Settings;
-  Settings.ShortDatePattern = LocaleText(LOCALE_SSHORTDATE);
-  const std::string Separator = LocaleText(LOCALE_SDATE);
+  Settings.ShortDatePattern = UserLocaleText(LOCALE_SSHORTDATE);
+  const std::string Separator = UserLocaleText(LOCALE_SDATE);
   Settings.Separator = Separator.empty() ? '/' : Separator[0];
   SYSTEMTIME Now{};
   GetLocalTime(&Now);
@@ -49,14 +49,14 @@ TDateTextSettings UserDateTextSettings(bool WithNames) {
   Settings.IsLeadByte = IsAnsiLeadByte;
   if (WithNames) {
     for (int I = 0; I < 7; ++I) {
-      Settings.LongDayNames[I] = LocaleText(LOCALE_SDAYNAME1 + I);
-      Settings.ShortDayNames[I] = LocaleText(LOCALE_SABBREVDAYNAME1 + I);
+      Settings.LongDayNames[I] = UserLocaleText(LOCALE_SDAYNAME1 + I);
+      Settings.ShortDayNames[I] = UserLocaleText(LOCALE_SABBREVDAYNAME1 + I);
     }
     for (int I = 0; I < 12; ++I) {
-      Settings.LongMonthNames[I] = LocaleText(LOCALE_SMONTHNAME1 + I);
-      Settings.ShortMonthNames[I] = LocaleText(LOCALE_SABBREVMONTHNAME1 + I);
+      Settings.LongMonthNames[I] = UserLocaleText(LOCALE_SMONTHNAME1 + I);
+      Settings.ShortMonthNames[I] = UserLocaleText(LOCALE_SABBREVMONTHNAME1 + I);
       Settings.GenitiveMonthNames[I] =
-          LocaleText((LOCALE_SMONTHNAME1 + I) | LOCALE_RETURN_GENITIVE_NAMES);
+          UserLocaleText((LOCALE_SMONTHNAME1 + I) | LOCALE_RETURN_GENITIVE_NAMES);
     }
     Settings.EraName = EraText();
   }

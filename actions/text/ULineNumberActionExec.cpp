@@ -10,9 +10,9 @@ namespace xt {
 bool LineNumberActionExec(PChar Source, PChar Search, PChar CaseFlag,
                           PChar ResultVar) {
   try {
-    uint32_t Found = 0;
+    uint64_t Found = 0;
     const TLineSearch Outcome =
-        SearchSourceLines(Source, Search, CaseFlag, [&Found](uint32_t Line) {
+        SearchSourceLines(Source, Search, CaseFlag, [&Found](uint64_t Line) {
           Found = Line;
           return false;  // the first matching line is the answer
         });

@@ -14,7 +14,7 @@ bool LineNumberExActionExec(PChar Source, PChar Search, PChar CaseFlag,
     const std::string List = ListVar;
     int32_t Next = 0;
     const TLineSearch Outcome =
-        SearchSourceLines(Source, Search, CaseFlag, [&](uint32_t Line) {
+        SearchSourceLines(Source, Search, CaseFlag, [&](uint64_t Line) {
           SetHostVariableItem(Next++, List, std::to_string(Line));
           return true;
         });

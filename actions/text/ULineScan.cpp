@@ -248,7 +248,8 @@ std::string_view BeforeZero(std::string_view Text) {
 }
 
 TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
-                          TLeadBytes Lead, const TLineSink& Sink) {
+                          TLeadBytes Lead, const TLineSink& Sink,
+                          uint64_t FirstLine, bool CountBreaks) {
   TLineScanResult Result;
   const size_t Size = Text.size();
   if (Size == 0) {
@@ -256,23 +257,35 @@ TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
     return Result;
   }
   Result.HasLines = true;
+  // The breaks from position From to the end, added to those counted.
+  const auto CountRest = [&](uint64_t Before, size_t From) {
+    if (!CountBreaks) return;
+    size_t LastEnd = kNoPos;
+    Result.Breaks = Before + CountLineBreaks(Text, From, Size, LastEnd);
+  };
   // A line holds no line break, so a needle with one is in no line.
-  if (Needle.find_first_of("\r\n") != std::string_view::npos) return Result;
+  if (Needle.find_first_of("\r\n") != std::string_view::npos) {
+    CountRest(0, 0);
+    return Result;
+  }
 
-  uint32_t Line = 1;    // the number of the line that holds Counted
+  uint64_t Line = FirstLine;  // the number of the line that holds Counted
   size_t Counted = 0;   // breaks before this position are counted
   size_t Cursor = 0;    // character walk in that line, from its start
   size_t From = 0;
   for (;;) {
     const size_t Hit = FindNeedle(Text, From, Needle);
-    if (Hit == kNoPos) return Result;
+    if (Hit == kNoPos) {
+      CountRest(Line - FirstLine, Counted);
+      return Result;
+    }
     // Hit holds the needle's first byte, not LF, so a CR just before it is
     // a break of its own and the count up to Hit is exact.
     size_t LastEnd = kNoPos;
     const size_t Breaks = CountLineBreaks(Text, Counted, Hit, LastEnd);
     Counted = Hit;
     if (Breaks) {
-      Line += static_cast<uint32_t>(Breaks);
+      Line += Breaks;
       Cursor = LastEnd + 1;
     }
     if (Lead && !AtBoundary(Text.data(), Hit, Lead, Cursor)) {
@@ -293,6 +306,7 @@ TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
     }
     if (Next >= Size) {  // a break at the very end starts no line
       Result.LastLineMatched = true;
+      Result.Breaks = Line - FirstLine + (End != kNoPos ? 1 : 0);
       return Result;
     }
     ++Line;

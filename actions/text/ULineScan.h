@@ -69,21 +69,27 @@ bool HasHighByte(std::string_view Text);
 using TLeadBytes = const bool*;
 
 struct TLineScanResult {
-  uint32_t Matches = 0;
+  uint64_t Matches = 0;
   bool HasLines = false;         // the text has at least one line
   bool LastLineMatched = false;  // also true when there is no line
   bool Stopped = false;          // the sink asked to stop
+  // The line breaks in the text, when the scan was asked to count them
+  // (and did not stop early).
+  uint64_t Breaks = 0;
 };
 
 // Called with the number (from 1) of each matching line, in order; returns
 // false to stop the scan.
-using TLineSink = std::function<bool(uint32_t)>;
+using TLineSink = std::function<bool(uint64_t)>;
 
 // Reports every line of Text (the rule of ForEachLine) that contains
 // Needle. Text must hold no zero byte (cut it with BeforeZero first) and
 // Needle must not be empty. Works on the whole buffer at once: no line is
-// copied or listed.
+// copied or listed. Lines are numbered from FirstLine; with CountBreaks
+// the result also says how many line breaks the text holds, so that a
+// text read piece by piece can go on numbering in the next piece.
 TLineScanResult ScanLines(std::string_view Text, std::string_view Needle,
-                          TLeadBytes Lead, const TLineSink& Sink);
+                          TLeadBytes Lead, const TLineSink& Sink,
+                          uint64_t FirstLine = 1, bool CountBreaks = false);
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UHelp.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool OpenHelpIndexActionExec(PChar, PChar, PChar) { return false; }
+bool OpenHelpIndexActionExec(PChar HelpFile, PChar Keyword, PChar ResultVar) {
+  return HelpFileAction(HelpFile, ResultVar,
+                        [&] { return OpenHelpIndex(HelpFile, Keyword); });
+}
 
 }  // namespace xt

@@ -1,8 +1,10 @@
 #include "UActions.h"
+#include "UHelp.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool OpenHelpSearchActionExec(PChar, PChar) { return false; }
+bool OpenHelpSearchActionExec(PChar HelpFile, PChar ResultVar) {
+  return HelpFileAction(HelpFile, ResultVar, [&] { return OpenHelpSearch(HelpFile); });
+}
 
 }  // namespace xt

@@ -1,8 +1,10 @@
 #include "UActions.h"
+#include "UHelp.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool OpenHelpTocActionExec(PChar, PChar) { return false; }
+bool OpenHelpTocActionExec(PChar HelpFile, PChar ResultVar) {
+  return HelpFileAction(HelpFile, ResultVar, [&] { return OpenHelpToc(HelpFile); });
+}
 
 }  // namespace xt

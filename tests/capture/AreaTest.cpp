@@ -16,7 +16,7 @@ namespace {
 
 using xttest::HostTest;
 using xttest::TAreaDriver;
-using xttest::TBmp;
+using xttest::BmpImage;
 using xttest::TempDir;
 using xttest::TTestWindow;
 using xttest::Writes;
@@ -36,17 +36,19 @@ class AreaShot : public HostTest {
   // The picture is exactly the pattern of the screen rectangle.
   static void ExpectPattern(const std::string& Path, int Left, int Top,
                             int Width, int Height) {
-    const TBmp Bmp = xttest::ReadBmp(Path);
-    ASSERT_TRUE(Bmp.Ok) << Bmp.Problem;
+    const BmpImage Bmp = xttest::ReadBmp(Path);
+    ASSERT_TRUE(Bmp.Valid);
     EXPECT_EQ(Bmp.Width, Width);
     EXPECT_EQ(Bmp.Height, Height);
-    EXPECT_EQ(Bmp.BitCount, xttest::ScreenBitCount());
+    EXPECT_EQ(Bmp.Bits, xttest::ScreenBitCount());
     int Wrong = 0;
     std::string First;
     for (int Y = 0; Y < Bmp.Height; ++Y)
       for (int X = 0; X < Bmp.Width; ++X)
-        if (Bmp.At(X, Y) != xttest::PatternColour(Left + X, Top + Y) && !Wrong++)
-          First = At(X, Y) + " is " + xttest::ColourText(Bmp.At(X, Y));
+        if (Bmp.Pixel(X, Y) !=
+                xttest::PixelValue(xttest::PatternColour(Left + X, Top + Y)) &&
+            !Wrong++)
+          First = At(X, Y) + " is " + std::to_string(Bmp.Pixel(X, Y));
     EXPECT_EQ(Wrong, 0) << First;
   }
 
@@ -177,14 +179,8 @@ TEST_F(AreaShot, ColoursAndAnUnwritableFile) {
   });
   EXPECT_EQ(Exec(kScreenAreaShot, {"0,0,255", " \t ", Path, "R"}), 0u);
   EXPECT_EQ(Driver.Finish(), "");
-  char Text[256] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                 nullptr, ERROR_PATH_NOT_FOUND, 0, Text, sizeof Text, nullptr);
-  std::string Expected = Text;
-  while (!Expected.empty() &&
-         (static_cast<unsigned char>(Expected.back()) <= 32 || Expected.back() == '.'))
-    Expected.pop_back();
-  EXPECT_EQ(Written(), (Writes{{"LastError", Expected}, {"R", "False"}}));
+  EXPECT_EQ(Written(), (Writes{{"LastError", xttest::SystemText(ERROR_PATH_NOT_FOUND)},
+                               {"R", "False"}}));
 }
 
 TEST_F(AreaShot, ClosingTheFormOtherwiseIsCancel) {

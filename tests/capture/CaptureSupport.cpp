@@ -1,97 +1,7 @@
 #include "CaptureSupport.h"
 
-#include <cstring>
 
 namespace xttest {
-
-namespace {
-
-template <typename T>
-bool Take(const std::string& Data, size_t At, T& Value) {
-  if (At + sizeof(T) > Data.size()) return false;
-  std::memcpy(&Value, Data.data() + At, sizeof(T));
-  return true;
-}
-
-COLORREF FromBits(uint32_t V, uint32_t RMask, uint32_t GMask, uint32_t BMask) {
-  auto Channel = [V](uint32_t Mask) -> BYTE {
-    if (!Mask) return 0;
-    int Shift = 0;
-    while (!((Mask >> Shift) & 1)) ++Shift;
-    const uint32_t Max = Mask >> Shift;
-    return static_cast<BYTE>(((V & Mask) >> Shift) * 255 / Max);
-  };
-  return RGB(Channel(RMask), Channel(GMask), Channel(BMask));
-}
-
-}  // namespace
-
-TBmp ReadBmp(const std::string& Path) {
-  TBmp Bmp;
-  std::string Data;
-  {
-    HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ, FILE_SHARE_READ,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-    if (File == INVALID_HANDLE_VALUE) {
-      Bmp.Problem = "cannot open " + Path;
-      return Bmp;
-    }
-    Data.resize(GetFileSize(File, nullptr));
-    DWORD Read = 0;
-    ReadFile(File, Data.data(), static_cast<DWORD>(Data.size()), &Read, nullptr);
-    CloseHandle(File);
-    Data.resize(Read);
-  }
-  Bmp.ActualSize = static_cast<uint32_t>(Data.size());
-  BITMAPFILEHEADER File;
-  BITMAPINFOHEADER Info;
-  if (!Take(Data, 0, File) || !Take(Data, sizeof File, Info) ||
-      File.bfType != 0x4D42) {
-    Bmp.Problem = "no BMP headers";
-    return Bmp;
-  }
-  Bmp.FileSize = File.bfSize;
-  Bmp.Width = Info.biWidth;
-  Bmp.Height = Info.biHeight < 0 ? -Info.biHeight : Info.biHeight;
-  Bmp.BitCount = Info.biBitCount;
-  uint32_t RMask = 0xFF0000, GMask = 0xFF00, BMask = 0xFF;
-  if (Info.biBitCount == 16) {
-    RMask = 0x7C00, GMask = 0x03E0, BMask = 0x001F;
-  }
-  if (Info.biCompression == BI_BITFIELDS) {
-    const size_t At = sizeof File + Info.biSize;
-    if (!Take(Data, At, RMask) || !Take(Data, At + 4, GMask) ||
-        !Take(Data, At + 8, BMask)) {
-      Bmp.Problem = "no bit fields";
-      return Bmp;
-    }
-  } else if (Info.biCompression != BI_RGB) {
-    Bmp.Problem = "compressed";
-    return Bmp;
-  }
-  if (Info.biBitCount != 16 && Info.biBitCount != 24 && Info.biBitCount != 32) {
-    Bmp.Problem = "bit count " + std::to_string(Info.biBitCount);
-    return Bmp;
-  }
-  const size_t Stride = ((size_t(Bmp.Width) * Info.biBitCount + 31) / 32) * 4;
-  if (File.bfOffBits + Stride * Bmp.Height > Data.size()) {
-    Bmp.Problem = "pixels missing";
-    return Bmp;
-  }
-  Bmp.Pixels.resize(size_t(Bmp.Width) * Bmp.Height);
-  const int Bytes = Info.biBitCount / 8;
-  for (int Y = 0; Y < Bmp.Height; ++Y) {
-    const int Row = Info.biHeight < 0 ? Y : Bmp.Height - 1 - Y;
-    const char* Line = Data.data() + File.bfOffBits + Stride * Row;
-    for (int X = 0; X < Bmp.Width; ++X) {
-      uint32_t V = 0;
-      std::memcpy(&V, Line + size_t(X) * Bytes, Bytes);
-      Bmp.Pixels[size_t(Y) * Bmp.Width + X] = FromBits(V, RMask, GMask, BMask);
-    }
-  }
-  Bmp.Ok = true;
-  return Bmp;
-}
 
 int ScreenBitCount() {
   HDC Screen = GetDC(nullptr);
@@ -247,7 +157,7 @@ bool WaitUntil(const std::function<bool()>& Condition) {
 
 namespace {
 // Before the program's first window.
-const bool TheUnmanagedWindows = (KeepWindowsUnmanaged(), true);
+UnmanagedWindows TheUnmanagedWindows;
 }  // namespace
 
 }  // namespace xttest

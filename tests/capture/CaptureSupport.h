@@ -9,24 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "ScreenSupport.h"
+#include "BmpReader.h"
+#include "HostTest.h"
+#include "WineWindows.h"
 
 namespace xttest {
 
-// A BMP file as read back: its headers' figures and its pixels as colours,
-// top row first. Ok is false when the file is no BMP this reader knows
-// (uncompressed 16, 24 or 32 bits, or bit fields 5-6-5).
-struct TBmp {
-  bool Ok = false;
-  std::string Problem;
-  int32_t Width = 0, Height = 0;
-  int BitCount = 0;
-  uint32_t FileSize = 0;   // as the file header says
-  uint32_t ActualSize = 0; // bytes in the file
-  std::vector<COLORREF> Pixels;
-  COLORREF At(int X, int Y) const { return Pixels[size_t(Y) * Width + X]; }
-};
-TBmp ReadBmp(const std::string& Path);
+// A BMP file read back (not Valid when it cannot be read).
+inline BmpImage ReadBmp(const std::string& Path) {
+  return ParseBmp(ReadFileBytes(Path));
+}
+// A colour as BmpImage::Pixel gives it (0xRRGGBB).
+inline uint32_t PixelValue(COLORREF C) {
+  return (uint32_t(GetRValue(C)) << 16) | (uint32_t(GetGValue(C)) << 8) |
+         GetBValue(C);
+}
 
 // The screen's colour depth, as bitmaps compatible with it have.
 int ScreenBitCount();

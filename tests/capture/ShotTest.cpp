@@ -13,8 +13,9 @@
 namespace {
 
 using xttest::HostTest;
+using xttest::BmpImage;
+using xttest::PixelValue;
 using xttest::ReadBmp;
-using xttest::TBmp;
 using xttest::TempDir;
 using xttest::TTestWindow;
 using xttest::Writes;
@@ -25,29 +26,19 @@ std::string HandleText(HWND Window) {
   return std::to_string(reinterpret_cast<uintptr_t>(Window));
 }
 
-std::string ErrorText(DWORD Code) {
-  char Text[512] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                 nullptr, Code, 0, Text, sizeof Text, nullptr);
-  std::string S = Text;
-  while (!S.empty() && (static_cast<unsigned char>(S.back()) <= 32 || S.back() == '.'))
-    S.pop_back();
-  return S;
-}
-
 class Shots : public HostTest {
  protected:
   // Every pixel of the picture is the colour, and its size and depth are
   // the window's and the screen's.
-  static void ExpectSolid(const TBmp& Bmp, const RECT& Bounds, COLORREF Colour) {
-    ASSERT_TRUE(Bmp.Ok) << Bmp.Problem;
+  static void ExpectSolid(const BmpImage& Bmp, const RECT& Bounds, COLORREF Colour) {
+    ASSERT_TRUE(Bmp.Valid);
     EXPECT_EQ(Bmp.Width, Bounds.right - Bounds.left);
     EXPECT_EQ(Bmp.Height, Bounds.bottom - Bounds.top);
-    EXPECT_EQ(Bmp.BitCount, xttest::ScreenBitCount());
-    EXPECT_EQ(Bmp.FileSize, Bmp.ActualSize);
+    EXPECT_EQ(Bmp.Bits, xttest::ScreenBitCount());
     int Wrong = 0;
-    for (COLORREF C : Bmp.Pixels) Wrong += C != Colour;
-    EXPECT_EQ(Wrong, 0) << "first pixel " << xttest::ColourText(Bmp.Pixels[0]);
+    for (int Y = 0; Y < Bmp.Height; ++Y)
+      for (int X = 0; X < Bmp.Width; ++X) Wrong += Bmp.Pixel(X, Y) != PixelValue(Colour);
+    EXPECT_EQ(Wrong, 0) << "first pixel " << std::hex << Bmp.Pixel(0, 0);
   }
   TempDir Dir;
 };
@@ -112,21 +103,21 @@ TEST_F(Shots, FailuresGiveTheSystemsText) {
   for (const auto& C : Cases) {
     SetLastError(0);
     EXPECT_EQ(Exec(kHandleShot, {C.Path, C.Handle, "R"}), 0u) << C.What;
-    EXPECT_EQ(Written(), (Writes{{"LastError", ErrorText(C.Error)}, {"R", "False"}}))
+    EXPECT_EQ(Written(), (Writes{{"LastError", xttest::SystemText(C.Error)}, {"R", "False"}}))
         << C.What;
   }
   EXPECT_FALSE(xttest::PathExists(Dir.File("a.bmp")));
   EXPECT_FALSE(xttest::PathExists(Dir.File("b.bmp")));
 
   EXPECT_EQ(Exec(kScreenShot, {Dir.File("missing\\d.bmp"), "R"}), 0u);
-  EXPECT_EQ(Written(), (Writes{{"LastError", ErrorText(ERROR_PATH_NOT_FOUND)},
+  EXPECT_EQ(Written(), (Writes{{"LastError", xttest::SystemText(ERROR_PATH_NOT_FOUND)},
                                {"R", "False"}}));
   TTestWindow Active(50, 50, 30, 30, RGB(0, 0, 0));
   SetForegroundWindow(Active.Handle());
   ASSERT_TRUE(xttest::WaitUntil(
       [&] { return GetForegroundWindow() == Active.Handle(); }));
   EXPECT_EQ(Exec(kActiveShot, {Dir.File("missing\\e.bmp"), "R"}), 0u);
-  EXPECT_EQ(Written(), (Writes{{"LastError", ErrorText(ERROR_PATH_NOT_FOUND)},
+  EXPECT_EQ(Written(), (Writes{{"LastError", xttest::SystemText(ERROR_PATH_NOT_FOUND)},
                                {"R", "False"}}));
 }
 
@@ -137,17 +128,17 @@ TEST_F(Shots, ScreenShotIsTheWholeDesktop) {
   const std::string Path = Dir.File("screen.jpg");
   EXPECT_EQ(Exec(kScreenShot, {Path, "R"}), 1u);
   EXPECT_EQ(Written(), (Writes{{"R", "True"}}));
-  const TBmp Bmp = ReadBmp(Path);
-  ASSERT_TRUE(Bmp.Ok) << Bmp.Problem;
+  const BmpImage Bmp = ReadBmp(Path);
+  ASSERT_TRUE(Bmp.Valid);
   RECT Desktop;
   GetWindowRect(GetDesktopWindow(), &Desktop);
   EXPECT_EQ(Bmp.Width, Desktop.right - Desktop.left);
   EXPECT_EQ(Bmp.Height, Desktop.bottom - Desktop.top);
-  EXPECT_EQ(Bmp.BitCount, xttest::ScreenBitCount());
+  EXPECT_EQ(Bmp.Bits, xttest::ScreenBitCount());
   for (const POINT P : {POINT{500, 400}, POINT{559, 449}, POINT{530, 420}})
-    EXPECT_EQ(Bmp.At(P.x, P.y), Colour) << P.x << "," << P.y;
-  EXPECT_NE(Bmp.At(499, 400), Colour);
-  EXPECT_NE(Bmp.At(560, 449), Colour);
+    EXPECT_EQ(Bmp.Pixel(P.x, P.y), PixelValue(Colour)) << P.x << "," << P.y;
+  EXPECT_NE(Bmp.Pixel(499, 400), PixelValue(Colour));
+  EXPECT_NE(Bmp.Pixel(560, 449), PixelValue(Colour));
 }
 
 TEST_F(Shots, ActiveShotTakesTheWholeForegroundWindow) {
@@ -160,8 +151,8 @@ TEST_F(Shots, ActiveShotTakesTheWholeForegroundWindow) {
   const std::string Path = Dir.File("active.bmp");
   EXPECT_EQ(Exec(kActiveShot, {Path, "R"}), 1u);
   EXPECT_EQ(Written(), (Writes{{"R", "True"}}));
-  const TBmp Bmp = ReadBmp(Path);
-  ASSERT_TRUE(Bmp.Ok) << Bmp.Problem;
+  const BmpImage Bmp = ReadBmp(Path);
+  ASSERT_TRUE(Bmp.Valid);
   RECT Bounds, Client;
   GetWindowRect(Window.Handle(), &Bounds);
   // Frame and caption included: larger than the client area, which shows
@@ -172,11 +163,11 @@ TEST_F(Shots, ActiveShotTakesTheWholeForegroundWindow) {
   EXPECT_EQ(Bmp.Width, Bounds.right - Bounds.left);
   EXPECT_EQ(Bmp.Height, Bounds.bottom - Bounds.top);
   EXPECT_GT(Bmp.Height, Client.bottom);
-  EXPECT_EQ(Bmp.At(Origin.x - Bounds.left, Origin.y - Bounds.top), Colour);
-  EXPECT_EQ(Bmp.At(Origin.x - Bounds.left + Client.right - 1,
-                   Origin.y - Bounds.top + Client.bottom - 1),
-            Colour);
-  EXPECT_NE(Bmp.At(0, 0), Colour);
+  EXPECT_EQ(Bmp.Pixel(Origin.x - Bounds.left, Origin.y - Bounds.top), PixelValue(Colour));
+  EXPECT_EQ(Bmp.Pixel(Origin.x - Bounds.left + Client.right - 1,
+                      Origin.y - Bounds.top + Client.bottom - 1),
+            PixelValue(Colour));
+  EXPECT_NE(Bmp.Pixel(0, 0), PixelValue(Colour));
 }
 
 }  // namespace

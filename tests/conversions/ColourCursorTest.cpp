@@ -7,7 +7,7 @@
 #include <string>
 
 #include "HostTest.h"
-#include "ScreenSupport.h"
+#include "WineWindows.h"
 
 namespace {
 

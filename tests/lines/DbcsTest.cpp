@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "HostTest.h"
 #include "ULineSearch.h"
@@ -116,6 +117,36 @@ TEST_F(DbcsTest, CaseIgnoredLineByLine) {
   EXPECT_EQ(Written(), (Writes{{"C", "0"}, {"L0", "3"}, {"C", "1"}}));
   EXPECT_TRUE(Run(kLineNumberEx, {Source, "\x82\x81", "1", "L", "C"}));
   EXPECT_EQ(Written(), (Writes{{"C", "0"}, {"L0", "3"}, {"L1", "4"}, {"C", "2"}}));
+}
+
+// A file read in small pieces: double-byte characters and their lines meet
+// the pieces' edges, and the results are those of the text held whole.
+TEST_F(DbcsTest, FilePiecesKeepCharactersWhole) {
+  xttest::TempDir Dir;
+  const std::string File = Dir.File("pieces.txt");
+  const std::string Text =
+      "\x83\x5c\x83\x5c\r\na\\b\r\n\x82\x61\\\n\x82\r\\\r\n"
+      "xxxxa\x82\x81\x82\x61\r\n\x82\x81\x82\xa0\x82\xa2\r\n\xa0\x82\xa2";
+  xttest::WriteFileBytes(File, Text);
+  const auto Lines = [](const std::string& Source, const char* Needle, const char* Flag) {
+    std::vector<uint64_t> Found;
+    xt::SearchSourceLines(Source.c_str(), Needle, Flag, [&](uint64_t Line) {
+      Found.push_back(Line);
+      return true;
+    });
+    return Found;
+  };
+  for (size_t Piece = 1; Piece <= 9; ++Piece) {
+    xt::SetLinePieceSize(Piece);
+    for (const char* Needle : {"\\", "B", "\x82\x81", "A", "\xa0\x82", "\x82\xa2"})
+      for (const char* Flag : {"1", ""}) {
+        SCOPED_TRACE(testing::Message() << "piece " << Piece << ", flag " << Flag << ", "
+                                        << testing::PrintToString(std::string(Needle)));
+        EXPECT_EQ(Lines(File, Needle, Flag), Lines(Text, Needle, Flag));
+      }
+  }
+  xt::SetLinePieceSize(0);
+  EXPECT_EQ(Lines(File, "\\", "1"), (std::vector<uint64_t>{2, 3, 5}));
 }
 
 TEST_F(DbcsTest, FiltersTestEachByteBySelf) {

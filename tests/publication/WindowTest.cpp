@@ -8,16 +8,14 @@
 #include <string>
 
 #include "HostTest.h"
-#include "ScreenSupport.h"
+#include "WineWindows.h"
 
 namespace {
 
 using xttest::HostTest;
 
-// Wine hides a window that its display driver hands to a window manager by
-// waiting for the manager, up to two seconds per hide; the rig's display
-// has none. This program's windows are kept to themselves.
-const bool TheUnmanagedWindows = (xttest::KeepWindowsUnmanaged(), true);
+// Keeps Wine from waiting for a window manager at every hide.
+xttest::UnmanagedWindows TheUnmanagedWindows;
 
 constexpr int32_t kHideCursor = 25, kShowCursor = 26, kHidePublication = 31,
                   kShowPublication = 32, kHideFromTaskbar = 33, kShowOnTaskbar = 34;

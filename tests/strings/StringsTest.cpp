@@ -108,23 +108,30 @@ TEST_F(StringsTest, Repeating) {
   });
 }
 
-TEST_F(StringsTest, RepeatingStopsAtItsLongestText) {
-  // 64 MiB is the longest result.
-  ASSERT_EQ(Exec(5, {"ab", "33554432", "Out"}), 1u);
+TEST_F(StringsTest, RepeatingBuildsLongTextsAsFarAsMemoryAllows) {
+  // 8 bytes x 16,777,216: a 128 MiB text. The host keeps the value only in
+  // the variable, so that the 32-bit process holds no more copies than
+  // needed.
+  Host.RecordValues = false;
+  ASSERT_EQ(Exec(5, {"abcdefgh", "16777216", "Out"}), 1u);
   ASSERT_EQ(Host.Writes.size(), 1u);
-  const std::string& Long = Host.Writes[0].Value;
-  ASSERT_EQ(Long.size(), size_t{64} << 20);
-  EXPECT_EQ(Long.find_first_not_of("ab"), std::string::npos);
-  EXPECT_EQ(Long.compare(Long.size() - 4, 4, "abab"), 0);
-  EXPECT_EQ(Long.find("aa"), std::string::npos);
-  Host.ClearRecords();
-  // One copy more, or a result no text can hold: the empty text, and the
-  // action still answers true.
+  const std::string* Long = nullptr;
+  for (const xthost::VariableWrite& Var : Host.Variables())
+    if (Var.Name == "Out") Long = &Var.Value;
+  ASSERT_NE(Long, nullptr);
+  ASSERT_EQ(Long->size(), size_t{128} << 20);
+  for (size_t At = 0; At < Long->size(); At += 8)
+    ASSERT_EQ(Long->compare(At, 8, "abcdefgh"), 0) << At;
+  Host.RemoveVariable("Out");
+  Host.RecordValues = true;
+  // A result no host text can hold (over 2,147,483,647 bytes), or one that
+  // would wrap in 32 bits, or more than a 32-bit process has: the empty
+  // text, and the action still answers true.
   for (const auto& P : std::vector<std::vector<std::string>>{
-           {"ab", "33554433"},
-           {"x", "2147483647"},
+           {"ab", "1073741824"},
            {"abcd", "1073741825"},  // 4 x that wraps to 4 in 32 bits
-           {"abc", "$7FFFFFFF"}})
+           {"abc", "$7FFFFFFF"},
+           {"x", "2147483647"}})
     Check({5, P, ""});
 }
 

@@ -53,4 +53,20 @@ void WriteFileBytes(const std::string& Path, const std::string& Bytes);
 std::string ReadFileBytes(const std::string& Path);
 bool PathExists(const std::string& Path);
 
+// Runs Body on a new thread of its own, one that has not initialised COM,
+// and waits for it to end.
+template <typename F>
+void RunOnNewThread(F Body) {
+  struct Start {
+    static DWORD WINAPI Run(void* P) {
+      (*static_cast<F*>(P))();
+      return 0;
+    }
+  };
+  HANDLE Thread = CreateThread(nullptr, 0, &Start::Run, &Body, 0, nullptr);
+  ASSERT_TRUE(Thread);
+  WaitForSingleObject(Thread, INFINITE);
+  CloseHandle(Thread);
+}
+
 }  // namespace xttest

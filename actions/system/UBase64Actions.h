@@ -1,0 +1,38 @@
+// What the four Base64 actions share: how a coded result reaches the
+// publication, and the wording of their file errors.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "UTypes.h"
+#include "UUtilities.h"
+
+namespace xt {
+
+// Computes the result text and writes it into the result variable (answer
+// true); an error raised while computing goes into "LastError", with "False"
+// into the result variable (answer false). Errors of the host's own
+// callbacks pass on untouched.
+template <typename F>
+bool WriteCodedResult(PChar ResultVar, F&& Compute) {
+  std::string Value;
+  try {
+    Value = Compute();
+  } catch (const std::exception& Error) {
+    return ReportFailure(ResultVar, CaughtErrorText(Error));
+  }
+  SetHostVariable(ResultVar, Value);
+  return true;
+}
+
+// Pattern ("... \"%s\". %s") filled with the full path of Path and the
+// system's text for the calling thread's last error.
+std::string FileErrorText(std::string_view Pattern, const std::string& Path);
+
+// Bytes read or written at a time by the file actions: a multiple of 3, so
+// each piece but the last encodes without fill.
+constexpr size_t kBase64FileChunk = 3u << 20;
+
+}  // namespace xt
