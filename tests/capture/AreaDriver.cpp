@@ -32,7 +32,8 @@ TAreaDriver::TAreaDriver(TScript Script)
         }
         // Nothing is left pressed for the tests after this one.
         for (const BYTE Key : {VK_CONTROL, VK_RETURN, VK_ESCAPE})
-          if (GetAsyncKeyState(Key) & 0x8000) KeyUp(Key);
+          if (GetAsyncKeyState(Key) & 0x8000)
+            keybd_event(Key, 0, KEYEVENTF_KEYUP, 0);
         if (GetAsyncKeyState(VK_LBUTTON) & 0x8000)
           mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
         bool Failed;
@@ -137,9 +138,28 @@ void TAreaDriver::Release(DWORD UpFlag) {
        "a release to be handled");
 }
 
-void TAreaDriver::KeyDown(BYTE Key) { keybd_event(Key, 0, 0, 0); }
+void TAreaDriver::Focus() {
+  // Keys go to the foreground window: another program's window that came
+  // up meanwhile would take them.
+  Wait([] {
+         const HWND F = Form();
+         if (!F) return true;
+         if (GetForegroundWindow() == F) return true;
+         SetForegroundWindow(F);
+         return false;
+       },
+       "the form to have the keyboard");
+}
 
-void TAreaDriver::KeyUp(BYTE Key) { keybd_event(Key, 0, KEYEVENTF_KEYUP, 0); }
+void TAreaDriver::KeyDown(BYTE Key) {
+  Focus();
+  keybd_event(Key, 0, 0, 0);
+}
+
+void TAreaDriver::KeyUp(BYTE Key) {
+  Focus();
+  keybd_event(Key, 0, KEYEVENTF_KEYUP, 0);
+}
 
 void TAreaDriver::ExpectScreen(int X, int Y, COLORREF Colour,
                                const std::string& What) {

@@ -54,6 +54,7 @@ class TAreaDriver {
 
  private:
   void Wait(const std::function<bool()>& Condition, const std::string& What);
+  void Focus();
   void Fail(const std::string& What);
 
   std::atomic<bool> Ended{false};
