@@ -176,7 +176,70 @@ std::string HexToHostColor(std::string_view Text);
 uint32_t GetColorUnderCursor();
 
 // ---- Font texts and dialogs (UUtilitiesFont.cpp) -------------------------------
-// Shared by the font dialog.
+// Shared by the font, colour and file dialogs. Everything here but
+// ParseFontText and DefaultFontFace (UUtilitiesFontDefault.cpp) works
+// without Windows.
+
+// Font styles: independent flags, in the order their words are written.
+enum TFontStyle : uint8_t {
+  fsBold = 1,
+  fsItalic = 2,
+  fsUnderline = 4,
+  fsStrikeout = 8,
+};
+using TFontStyles = uint8_t;
+
+// A colour value that stands for a system colour (clSystemColor | index);
+// the window-text colour is system colour 8.
+constexpr uint32_t kSystemColorFlag = 0x80000000u;
+constexpr uint32_t kWindowTextColor = kSystemColorFlag | 8u;
+constexpr uint8_t kDefaultCharset = 1;
+// A face name holds at most this many bytes.
+constexpr size_t kMaxFaceName = 31;
+
+// A font as the dialogs and the host font text describe it.
+struct TFontSpec {
+  std::string Name;
+  int32_t Size = 8;  // points
+  uint32_t Color = kWindowTextColor;
+  TFontStyles Styles = 0;
+  uint8_t Charset = kDefaultCharset;
+};
+
+// The face Windows substitutes for "MS Shell Dlg 2", else "MS Sans Serif".
+std::string DefaultFontFace();
+// A new font with the platform's defaults, then the host font text
+// "name|size|colour[|styles]" applied with ApplyFontText.
+TFontSpec ParseFontText(std::string_view Text);
+// Applies a host font text to Font: nothing with fewer than three parts;
+// the name (an empty one keeps the face; cut to kMaxFaceName bytes), the
+// size (10 when it is no integer text), the colour, and with exactly four
+// parts the styles.
+void ApplyFontText(TFontSpec& Font, std::string_view Text);
+// The flags whose words occur in Text (byte compare, case significant).
+TFontStyles TextToFontStyles(std::string_view Text);
+// The words of the set flags joined by "+", in the fixed order.
+std::string FontStylesToText(TFontStyles Styles);
+// "ANSI_CHARSET", "OEM_CHARSET", ...; "DEFAULT_CHARSET" for any other.
+std::string CharsetToText(uint8_t Charset);
+
+// One option word and the flag it stands for.
+struct TOptionWord {
+  std::string_view Word;
+  uint32_t Flag;
+};
+// The flags of the words that occur anywhere in Text (case significant).
+uint32_t OptionWordsToFlags(std::string_view Text,
+                            std::initializer_list<TOptionWord> Words);
+
+// A custom colour of the colour dialog as the publication keeps it: the
+// dialog's own hexadecimal form (blue, green, red), at least six digits.
+// An empty slot has all 32 bits set.
+constexpr uint32_t kEmptyCustomColor = 0xFFFFFFFFu;
+std::string FormatCustomColor(uint32_t Value);
+// Reads one to eight hexadecimal digits (either case, blanks around them
+// ignored); false for anything else.
+bool ParseCustomColor(std::string_view Text, uint32_t& Value);
 
 // (end of font texts and dialogs)
 
@@ -200,7 +263,8 @@ std::string_view NamePartOf(std::string_view Path);
 std::string ErrorCodeText(uint32_t Code);
 
 // The drive letter rule: blanks trimmed from both ends, then every colon
-// and every backslash removed; exactly one byte must be left.
+// and every backslash removed (the second byte of a double-byte character
+// is never taken for one); exactly one byte must be left.
 bool ReadDriveLetter(const std::string& Text, char& Letter);
 // The root folder of a drive: the letter, a colon and a backslash.
 std::string DriveRootText(char Letter);

@@ -49,9 +49,16 @@ std::string_view NamePartOf(std::string_view Path) {
 }
 
 bool ReadDriveLetter(const std::string& Text, char& Letter) {
+  const std::string Trimmed = TrimText(Text);
   std::string Rest;
-  for (const char C : TrimText(Text))
-    if (!IsPathDelimiter(C)) Rest += C;
+  for (size_t I = 0; I < Trimmed.size(); ++I) {
+    const char C = Trimmed[I];
+    if (IsPathDelimiter(C)) continue;
+    Rest += C;
+    // A double-byte character stays whole: its second byte is no backslash.
+    if (IsAnsiLeadByte(static_cast<unsigned char>(C)) && I + 1 < Trimmed.size())
+      Rest += Trimmed[++I];
+  }
   if (Rest.size() != 1) return false;
   Letter = Rest[0];
   return true;

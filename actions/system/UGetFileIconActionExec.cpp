@@ -20,7 +20,7 @@ HMODULE ThisModule() {
 
 // The icon as an icon file of one 32-bit image, from its colour and mask
 // bitmaps. An icon without colour bitmap (black and white) keeps both halves
-// in its mask: the colour on top, the transparency below. Where the colour
+// in its mask: the transparency on top, the colour below. Where the colour
 // carries no alpha at all, the mask gives it. False when the bitmaps cannot
 // be read.
 bool IconToFileBytes(HICON Icon, std::string& Bytes) {
@@ -37,8 +37,8 @@ bool IconToFileBytes(HICON Icon, std::string& Bytes) {
   const TWindowDC Screen = TWindowDC::Client(nullptr);
   if (!Screen) return false;
 
-  // Rows from the bottom up; for a black-and-white icon the lower rows of
-  // the buffer are the transparency half.
+  // Rows from the bottom up; for a black-and-white icon the first rows of
+  // the buffer are the colour half, the last ones the transparency half.
   const int32_t Rows = Colour ? Height : Height * 2;
   struct {
     BITMAPINFOHEADER Header;
@@ -60,14 +60,14 @@ bool IconToFileBytes(HICON Icon, std::string& Bytes) {
                 0, static_cast<UINT>(Rows), Colours.data(), Describe(32),
                 DIB_RGB_COLORS) != Rows)
     return false;
-  if (!Colour) Colours.erase(0, Pixels * 4);
+  Colours.resize(Pixels * 4);
 
   std::string Transparency(static_cast<size_t>(Rows) * IconMaskStride(Width), '\0');
   if (GetDIBits(Screen.Get(), static_cast<HBITMAP>(Mask.Get()), 0,
                 static_cast<UINT>(Rows), Transparency.data(), Describe(1),
                 DIB_RGB_COLORS) != Rows)
     return false;
-  Transparency.resize(MaskBytes);
+  if (!Colour) Transparency.erase(0, MaskBytes);
 
   bool HasAlpha = false;
   for (size_t I = 0; I < Pixels && !HasAlpha; ++I) HasAlpha = Colours[I * 4 + 3] != 0;

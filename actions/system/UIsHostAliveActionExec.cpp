@@ -36,7 +36,8 @@ uint32_t ResolveHostAddress(const std::string& Host) {
 
 std::string EchoFailureText(uint32_t Code) {
   if (Code == 0) return "A call to an OS function failed";
-  return "System Error.  Code: " + std::to_string(Code) + ".\r\n" +
+  // The code as a signed number, as the system's own wording gives it.
+  return "System Error.  Code: " + std::to_string(static_cast<int32_t>(Code)) + ".\r\n" +
          SystemErrorText(Code);
 }
 

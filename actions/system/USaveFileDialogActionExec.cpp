@@ -1,8 +1,14 @@
+// xtSaveFileDialog: the standard save dialog.
 #include "UActions.h"
+#include "UFileDialogs.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool SaveFileDialogActionExec(PChar, PChar, PChar, PChar, PChar, PChar, PChar, PChar) { return false; }
+bool SaveFileDialogActionExec(PChar FileName, PChar DefaultExt, PChar Filter,
+                              PChar FilterIndex, PChar StartFolder, PChar Title,
+                              PChar OptionWords, PChar ResultVar) {
+  return RunFileDialog(TFileDialogMember::SaveFile, FileName, DefaultExt, Filter,
+                       FilterIndex, StartFolder, Title, OptionWords, ResultVar);
+}
 
 }  // namespace xt

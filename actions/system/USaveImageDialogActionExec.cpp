@@ -1,8 +1,14 @@
+// xtSaveImageDialog: the save dialog with a picture preview.
 #include "UActions.h"
+#include "UFileDialogs.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool SaveImageDialogActionExec(PChar, PChar, PChar, PChar, PChar, PChar, PChar, PChar) { return false; }
+bool SaveImageDialogActionExec(PChar FileName, PChar DefaultExt, PChar Filter,
+                               PChar FilterIndex, PChar StartFolder, PChar Title,
+                               PChar OptionWords, PChar ResultVar) {
+  return RunFileDialog(TFileDialogMember::SaveImage, FileName, DefaultExt, Filter,
+                       FilterIndex, StartFolder, Title, OptionWords, ResultVar);
+}
 
 }  // namespace xt

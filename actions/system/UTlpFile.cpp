@@ -49,11 +49,6 @@ constexpr const char* RegisterEntryNames[] = {
 constexpr const char* EffectEntryNames[] = {
     "_tlRegisterEffect", "tlRegisterEffect", "_tlRegisterEffect@16"};
 
-struct TTlpEntry {
-  void* Proc = nullptr;
-  bool RegisterConvention = false;
-};
-
 // An error a callback met while the other library ran: it cannot travel
 // through the library's frames, so it waits here until the library returns.
 std::exception_ptr PendingCallbackError;
@@ -92,6 +87,29 @@ std::vector<HMODULE> LoadedModules() {
        More = Module32Next(Snapshot.Get(), &Entry))
     Modules.push_back(Entry.hModule);
   return Modules;
+}
+
+// The path LoadLibraryA is given for a file: its full path, so that a
+// relative path loads the file that was tested and not one found along the
+// library search path, with a closing dot when the name has no extension,
+// so that ".dll" is not added to it.
+std::string LoadablePath(const std::string& FileName) {
+  std::string Path = FileName;
+  const DWORD Size = GetFullPathNameA(FileName.c_str(), 0, nullptr, nullptr);
+  if (Size > 0) {
+    std::string Full(Size, '\0');
+    const DWORD Length =
+        GetFullPathNameA(FileName.c_str(), Size, Full.data(), nullptr);
+    if (Length > 0 && Length < Size) {
+      Full.resize(Length);
+      Path = std::move(Full);
+    }
+  }
+  const size_t NameStart = Path.find_last_of("\\/:");
+  if (Path.find('.', NameStart == std::string::npos ? 0 : NameStart + 1) ==
+      std::string::npos)
+    Path += '.';
+  return Path;
 }
 
 // A text slot handed to the other library's initialisation entry. It starts
@@ -217,20 +235,24 @@ void TTlpFile::LoadTlpModule() {
 
 // Loads the file. When it is a module this process has loaded already (this
 // plug-in itself, or another plug-in of the host), LoadLibraryA hands back
-// that module, and registering it would replace its host callbacks; the
-// extra reference is dropped and a private copy of the file is loaded
-// instead, so the loaded module stays as it was.
+// that module, and registering it would replace its host callbacks; when
+// that module has the entry points the reader would call, the extra
+// reference is dropped and a private copy of the file is loaded instead, so
+// the loaded module stays as it was. A loaded module without them (a system
+// library, say) is called in nothing, and is not loaded a second time.
 void TTlpFile::LoadTlpLibrary() {
   const auto CannotLoad = [] {
     return ETlpError(FormatText(SCannotLoadTlpModule, {LastSystemErrorText()}));
   };
+  const std::string Path = LoadablePath(FileName);
   const std::vector<HMODULE> Before = LoadedModules();
   const HMODULE Existing = GetModuleHandleA(FileName.c_str());
-  Handle.Reset(LoadLibraryA(FileName.c_str()));
+  Handle.Reset(LoadLibraryA(Path.c_str()));
   if (!Handle) throw CannotLoad();
   if (Handle.Get() != Existing &&
       std::find(Before.begin(), Before.end(), Handle.Get()) == Before.end())
     return;
+  if (!HasTlpEntries()) return;
   Handle.Reset();
   const std::string Copy = MakeTempFilePath("tlp");
   if (!CopyFileA(FileName.c_str(), Copy.c_str(), TRUE)) throw CannotLoad();
@@ -253,21 +275,28 @@ bool TTlpFile::IsTlpEffectModule() const {
                      [this](const char* N) { return TlpProcExists(N); });
 }
 
-bool TTlpFile::LoadTlpProcedures() {
-  const auto Find = [this](const char* const(&Names)[3]) {
-    TTlpEntry Entry;
-    for (const char* N : Names) {
-      Entry.Proc = GetTlpProc(N);
-      if (Entry.Proc) {
-        Entry.RegisterConvention = N == Names[0];
-        break;
-      }
+TTlpFile::TTlpEntry TTlpFile::FindTlpEntry(
+    const char* const (&ExportNames)[3]) const {
+  TTlpEntry Entry;
+  for (const char* N : ExportNames) {
+    Entry.Proc = GetTlpProc(N);
+    if (Entry.Proc) {
+      Entry.RegisterConvention = N == ExportNames[0];
+      break;
     }
-    return Entry;
-  };
-  const TTlpEntry Init = Find(InitEntryNames);
+  }
+  return Entry;
+}
+
+bool TTlpFile::HasTlpEntries() const {
+  return FindTlpEntry(InitEntryNames).Proc &&
+         FindTlpEntry(RegisterEntryNames).Proc;
+}
+
+bool TTlpFile::LoadTlpProcedures() {
+  const TTlpEntry Init = FindTlpEntry(InitEntryNames);
   if (!Init.Proc) return false;
-  const TTlpEntry Register = Find(RegisterEntryNames);
+  const TTlpEntry Register = FindTlpEntry(RegisterEntryNames);
   if (!Register.Proc) return false;
 
   TTextSlot TitleSlot, AuthorSlot, HintSlot;

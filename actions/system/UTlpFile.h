@@ -66,9 +66,18 @@ class TTlpFile {
   bool IsLoaded() const { return Loaded; }
 
  private:
+  // An entry point found by one of its export names; the first name of each
+  // list is in the host's register convention, the others in stdcall.
+  struct TTlpEntry {
+    void* Proc = nullptr;
+    bool RegisterConvention = false;
+  };
+
   void LoadTlpModule();
   void LoadTlpLibrary();
   bool LoadTlpProcedures();
+  TTlpEntry FindTlpEntry(const char* const (&ExportNames)[3]) const;
+  bool HasTlpEntries() const;
   void* GetTlpProc(const char* ExportName) const;
   bool TlpProcExists(const char* ExportName) const;
   bool IsTlpEffectModule() const;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "LinkedHost.h"
+#include "WineWindows.h"
 #include "UDriveInformation.h"
 #include "UDriveTypeActionExec.h"
 #include "USystemDrivesActionExec.h"
@@ -162,6 +164,56 @@ TEST(StorageDescriptor, BufferSizeForTheSecondQuery) {
                {xt::kMaxDescriptorSize + 1, xt::kMaxDescriptorSize},
                {0xFFFFFFFFu, xt::kMaxDescriptorSize}};
   for (const auto& C : Cases) EXPECT_EQ(xt::DescriptorBufferSize(C.Reported), C.Buffer) << C.Reported;
+}
+
+// The identification actions' work around the query, with queries that
+// stand in for devices: Wine's disks report none of the three texts.
+bool PaddedVendor(char, std::string& Text) {
+  Text = " \t ACME  Disk \r\n ";
+  return true;
+}
+bool NoText(char, std::string& Text) {
+  Text.clear();
+  return true;
+}
+bool Refused(char, std::string&) {
+  SetLastError(ERROR_ACCESS_DENIED);
+  return false;
+}
+char Asked = 0;
+bool Noting(char Letter, std::string& Text) {
+  Asked = Letter;
+  Text = "x";
+  return true;
+}
+
+class Identification : public xttest::LinkedHostTest {
+ protected:
+  // One identification, its writes recorded on their own.
+  bool Identify(const char* Action, bool (*Query)(char, std::string&), const char* Letter) {
+    Host.ClearRecords();
+    return xt::RunDriveIdentification(Action, Query, Letter, "R");
+  }
+};
+
+TEST_F(Identification, TheTextTrimmedIntoTheResult) {
+  EXPECT_TRUE(Identify("xtDriveVendorId", PaddedVendor, "C"));
+  EXPECT_EQ(Written(), (xttest::Writes{{"R", "ACME  Disk"}}));
+  EXPECT_TRUE(Identify("xtDriveSerialNumber", NoText, "C"));
+  EXPECT_EQ(Written(), (xttest::Writes{{"R", ""}}));
+  EXPECT_TRUE(Identify("xtDriveProductId", Noting, " e:\\ "));
+  EXPECT_EQ(Asked, 'e');
+}
+
+TEST_F(Identification, FailuresSayWhy) {
+  EXPECT_FALSE(Identify("xtDriveVendorId", Refused, "C"));
+  EXPECT_EQ(Written(), (xttest::Writes{{"LastError", xttest::SystemText(ERROR_ACCESS_DENIED)},
+                                       {"R", "False"}}));
+  Asked = 0;
+  EXPECT_FALSE(Identify("xtDriveProductId", Noting, "C:\\D"));
+  EXPECT_EQ(Asked, 0);
+  EXPECT_EQ(Written(), (xttest::Writes{{"LastError", "Invalid \"xtDriveProductId\" action arguments"},
+                                       {"R", "False"}}));
 }
 
 }  // namespace

@@ -230,6 +230,67 @@ TEST_F(ShellFilesTest, AssociatedIconRoundTrip) {
   EXPECT_EQ(Written(), Failed(SystemText(ERROR_RESOURCE_DATA_NOT_FOUND)));
 }
 
+// A 32 x 32 black-and-white icon file: a black square of 16 x 16 in the
+// middle, the rest transparent.
+std::string BlackAndWhiteIconFile() {
+  const int W = 32, H = 32;
+  const size_t Stride = 4;
+  std::string Image(40 + 8 + 2 * Stride * H, '\0');
+  Image[0] = 40;
+  Image[4] = char(W);
+  Image[8] = char(H * 2);
+  Image[12] = 1;
+  Image[14] = 1;
+  Image[44] = Image[45] = Image[46] = char(0xFF);  // colour 1 white, colour 0 black
+  for (int Row = 0; Row < H; ++Row)
+    for (int X = 0; X < W; ++X) {
+      const bool Inside = Row >= 8 && Row < 24 && X >= 8 && X < 24;
+      const size_t Mask = 48 + Stride * H + Row * Stride + X / 8;
+      if (!Inside) Image[Mask] = char(Image[Mask] | (0x80 >> (X % 8)));
+    }
+  std::string File(22, '\0');
+  File[2] = File[4] = 1;
+  File[6] = char(W);
+  File[7] = char(H);
+  File[8] = 2;
+  File[10] = File[12] = 1;
+  File[14] = char(Image.size() & 0xFF);
+  File[15] = char(Image.size() >> 8);
+  File[18] = 22;
+  return File + Image;
+}
+
+// It converts to a black square on white at its own size, and its saved
+// icon keeps the square opaque black and the rest transparent.
+TEST_F(ShellFilesTest, BlackAndWhiteIconKeepsItsTransparency) {
+  const std::string Ico = Dir.File("mono.ico"), Saved = Dir.File("saved.ico"),
+                    Bmp = Dir.File("mono.bmp");
+  xttest::WriteFileBytes(Ico, BlackAndWhiteIconFile());
+  ASSERT_TRUE(Run(IcoFileToBmp, {Ico, Bmp, "R"})) << Wrote("LastError");
+  const xttest::BmpImage Picture = xttest::ParseBmp(xttest::ReadFileBytes(Bmp));
+  ASSERT_TRUE(Picture.Valid);
+  EXPECT_EQ(Picture.Width, 32);
+  EXPECT_EQ(std::abs(Picture.Height), 32);
+  for (const auto& [X, Y, Colour] : {std::tuple{0, 0, 0xFFFFFFu}, {31, 31, 0xFFFFFFu},
+                                    {8, 8, 0u}, {23, 23, 0u}})
+    EXPECT_EQ(Picture.Pixel(X, Y), Colour) << X << "," << Y;
+  ASSERT_TRUE(Run(GetFileIcon, {Ico, Saved, "R"})) << Wrote("LastError");
+  const std::string File = xttest::ReadFileBytes(Saved);
+  const size_t Pixels = 22 + 40, Mask = Pixels + 32 * 32 * 4;
+  ASSERT_EQ(File.size(), Mask + 4 * 32);
+  for (const auto& [X, Y, Opaque] : {std::tuple{0, 0, false}, {31, 31, false}, {7, 16, false},
+                                    {8, 8, true}, {16, 16, true}, {23, 23, true}}) {
+    const size_t Row = size_t(31 - Y);  // rows from the bottom up
+    const size_t At = Pixels + (Row * 32 + size_t(X)) * 4;
+    EXPECT_EQ(uint8_t(File[At + 3]), Opaque ? 0xFF : 0) << X << "," << Y;
+    if (Opaque) {
+      EXPECT_EQ(File.substr(At, 3), std::string(3, '\0')) << X << "," << Y;
+    }
+    const bool Clear = (uint8_t(File[Mask + Row * 4 + size_t(X) / 8]) >> (7 - X % 8)) & 1;
+    EXPECT_EQ(Clear, !Opaque) << X << "," << Y;
+  }
+}
+
 TEST_F(ShellFilesTest, IconFailuresAreReported) {
   const std::string Ico = Dir.File("small.ico"), Missing = Dir.File("missing.ico");
   xttest::WriteFileBytes(Ico, SmallIconFile());

@@ -102,3 +102,32 @@ TEST_F(WipeTest, BlocksAreConsecutiveDrawsOfTheSharedGenerator) {
 }
 
 }  // namespace
+
+// Every wipe seeds the generator once, also one that cannot open its file;
+// a path that is no file leaves the generator alone.
+TEST_F(WipeTest, AWipeSeedsTheGeneratorFromTheClock) {
+  const std::string File = Dir.File("seeded.bin");
+  xttest::WriteFileBytes(File, std::string(WipeBlockSize, '\0'));
+  xt::RandomSeed(0);
+  std::string Unseeded;
+  for (size_t I = 0; I < WipeBlockSize; ++I) Unseeded += static_cast<char>(xt::RandomByte());
+  xt::RandomSeed(0);
+  ASSERT_EQ(xt::WipeFile(File, 0), 0u);
+  ASSERT_EQ(Log.Contents.size(), 3u);
+  EXPECT_NE(Log.Contents[0], Unseeded);
+
+  xttest::WriteFileBytes(File, "held");
+  HANDLE Held = CreateFileA(File.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+  xt::RandomSeed(0);
+  EXPECT_EQ(xt::WipeFile(File, 0), static_cast<uint32_t>(ERROR_SHARING_VIOLATION));
+  EXPECT_NE(xt::RandomState(), 0u);
+  CloseHandle(Held);
+
+  for (const std::string& Path : {Dir.File("missing.bin"), Dir.Path()}) {
+    xt::RandomSeed(0);
+    EXPECT_EQ(xt::WipeFile(Path, 0), 0u);
+    EXPECT_EQ(xt::RandomState(), 0u) << Path;
+  }
+}

@@ -204,6 +204,27 @@ TEST_F(NetTest, DecodingIntoAFileReplacesItOrReportsWhyNot) {
   EXPECT_EQ(Exec(kDecodeFile, {"AGE=\r\nignored", Path, "Done"}), 1u);
   EXPECT_EQ(xttest::ReadFileBytes(Path), std::string("\0a", 2));
 
+  // The target is created with no sharing: a file another handle holds, even
+  // one that shares everything, is left as it was. The message names the
+  // full path of a relative one.
+  xttest::WriteFileBytes(Dir.File("held.bin"), "kept");
+  char Previous[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, Previous);
+  ASSERT_TRUE(SetCurrentDirectoryA(Dir.Path().c_str()));
+  {
+    const HANDLE Held = CreateFileA("held.bin", GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Exec(kDecodeFile, {"Zm9v", "held.bin", "Done"}), 0u);
+    CloseHandle(Held);
+  }
+  EXPECT_EQ(Written(), (Writes{{"LastError", "Cannot create file \"" + FullPath("held.bin") +
+                                                 "\". " + SystemText(ERROR_SHARING_VIOLATION)},
+                               {"Done", "False"}}));
+  SetCurrentDirectoryA(Previous);
+  EXPECT_EQ(xttest::ReadFileBytes(Dir.File("held.bin")), "kept");
+
   const std::string Nowhere = Dir.File("no folder\\out.bin");
   EXPECT_EQ(Exec(kDecodeFile, {"Zm9v", Nowhere, "Done"}), 0u);
   EXPECT_EQ(Written(), (Writes{{"LastError", "Cannot create file \"" + Nowhere + "\". " +

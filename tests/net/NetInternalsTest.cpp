@@ -105,8 +105,10 @@ TEST(Ping, ResolvesDottedAddressesAndNames) {
   EXPECT_EQ(xt::ResolveHostAddress("nowhere.invalid"), 0xFFFFFFFFu);
 }
 
-TEST(Ping, BroadcastAndUnknownHostsAreRaisedBeforeAnyEcho) {
-  for (const char* Host : {"255.255.255.255", "nowhere.invalid"}) {
+// Only names that resolve nowhere: the broadcast address is never handed to
+// the echo, not even to see it refused (its resolution is checked above).
+TEST(Ping, UnknownHostsAreRaisedBeforeAnyEcho) {
+  for (const char* Host : {"nowhere.invalid", "a.b.invalid"}) {
     try {
       xt::PingHost(Host, 1000);
       ADD_FAILURE() << Host;
@@ -120,6 +122,8 @@ TEST(Ping, FailedEchoMessages) {
   EXPECT_EQ(xt::EchoFailureText(0), "A call to an OS function failed");
   EXPECT_EQ(xt::EchoFailureText(11010),
             "System Error.  Code: 11010.\r\n" + xt::SystemErrorText(11010));
+  EXPECT_EQ(xt::EchoFailureText(0x80004005u),
+            "System Error.  Code: -2147467259.\r\n" + xt::SystemErrorText(0x80004005u));
 }
 
 // ---- Wake-on-LAN -----------------------------------------------------------------

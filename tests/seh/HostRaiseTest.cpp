@@ -28,7 +28,8 @@ struct TRaiseCase {
 
 // The action numbers used.
 constexpr int32_t kTrimStr = 10, kClearVariables = 29, kSaveVariables = 30,
-                  kShowOnTaskbar = 34, kSubroutineList = 35, kSubroutineExists = 36;
+                  kShowOnTaskbar = 34, kSubroutineList = 35, kSubroutineExists = 36,
+                  kTlpActions = 128;
 
 const std::string LongText(5000, 'x');
 const std::string SavedFile = "saved.txt";  // in the test's own folder
@@ -179,6 +180,39 @@ TEST_F(HostRaiseTest, TheRegistrationStopsWhereTheHostRaised) {
   Host.RegisterPlugIn();
   EXPECT_FALSE(Host.Caught.has_value());
   EXPECT_EQ(Host.Added.size(), 153u);
+}
+
+// The TLP reader holds a loaded library, and here a private copy of it in
+// the temporary folder, while it writes its results: a raise in one of
+// those writes frees the copy and deletes its file.
+TEST_F(HostRaiseTest, ATlpLibraryIsFreedAndItsCopyDeletedWhenTheHostRaises) {
+  const std::string Plugin = xthost::BesideProgram("tlp\\reg.tlp");
+  const HMODULE Loaded = LoadLibraryA(Plugin.c_str());
+  ASSERT_NE(Loaded, nullptr);
+  struct {
+    uint32_t OnCall;
+    bool AfterWork;
+  } const Table[] = {{2, false}, {9, true}, {18, true}};  // first item, third, the count
+  for (const auto& T : Table) {
+    SCOPED_TRACE(T.OnCall);
+    Prepare();
+    SetEnvironmentVariableA("XT_TLP_CALLS", nullptr);
+    Host.Raise.Callback = HostCallback::SetVar;
+    Host.Raise.Code = 0xE0000200 + T.OnCall;
+    Host.Raise.OnCall = T.OnCall;
+    Host.Raise.AfterWork = T.AfterWork;
+    Host.ClearRecords();
+    Host.Exec(kTlpActions, {Plugin, "Act", "Count", "R"});
+    ASSERT_TRUE(Host.Caught.has_value());
+    EXPECT_EQ(Host.Caught->Code, Host.Raise.Code);
+    EXPECT_EQ(Host.Writes.size(), T.OnCall - (T.AfterWork ? 0 : 1));
+    char Calls[256] = "";
+    GetEnvironmentVariableA("XT_TLP_CALLS", Calls, sizeof Calls);
+    EXPECT_STREQ(Calls, "attach;RegInit;RegRegister;detach;");
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(GetModuleHandleA(Plugin.c_str()), Loaded);
+  FreeLibrary(Loaded);
 }
 
 struct TProbeRun {

@@ -88,6 +88,55 @@ TEST(SehBoundary, KeepsStackAndCalleeSavedRegisters) {
   }
 }
 
+// What Windows checks of the registration chain before it calls a handler
+// (and, with SEHOP, of the whole chain), which Wine does not: every record
+// on this thread's stack and 4-byte aligned, each one below the next, the
+// handlers outside the stack, and the chain ended by 0xFFFFFFFF.
+struct TChainCheck {
+  void* Head = nullptr;
+  bool Valid = false;
+};
+
+void ChecksTheChain(void* C) {
+  auto* Check = static_cast<TChainCheck*>(C);
+  uintptr_t Low, High;  // the thread's stack, from its TIB
+  asm volatile("movl %%fs:8, %0\n\tmovl %%fs:4, %1" : "=r"(Low), "=r"(High));
+  Check->Head = xttest::SehChainHead();
+  Check->Valid = false;
+  for (auto* R = static_cast<const EXCEPTION_REGISTRATION_RECORD*>(Check->Head);
+       reinterpret_cast<uintptr_t>(R) != 0xFFFFFFFF; R = R->Next) {
+    const auto At = reinterpret_cast<uintptr_t>(R);
+    const auto Handler = reinterpret_cast<uintptr_t>(R->Handler);
+    const auto Next = reinterpret_cast<uintptr_t>(R->Next);
+    if (At < Low || At + sizeof *R > High || (At & 3) != 0) return;
+    if (Handler >= Low && Handler < High) return;
+    if (Next != 0xFFFFFFFF && Next <= At) return;
+  }
+  Check->Valid = true;
+}
+
+TEST(SehBoundary, ItsRegistrationKeepsTheChainAsWindowsDemands) {
+  void* const ChainBefore = xttest::SehChainHead();
+  TChainCheck Check;
+  TSehRecord R;
+  ASSERT_TRUE(SehGuardedCall(ChecksTheChain, &Check, R));
+  EXPECT_TRUE(Check.Valid);
+  // The boundary's own record heads the chain inside and links to the old head.
+  ASSERT_NE(Check.Head, ChainBefore);
+  EXPECT_EQ(static_cast<EXCEPTION_REGISTRATION_RECORD*>(Check.Head)->Next, ChainBefore);
+  // Two boundaries deep, likewise.
+  struct TTwice {
+    TChainCheck Inner;
+    TSehRecord Record;
+  } Twice;
+  auto Nest = [](void* C) {
+    auto* T = static_cast<TTwice*>(C);
+    SehGuardedCall(ChecksTheChain, &T->Inner, T->Record);
+  };
+  ASSERT_TRUE(SehGuardedCall(Nest, &Twice, R));
+  EXPECT_TRUE(Twice.Inner.Valid);
+}
+
 // A registration of the callee's own between the raise and the boundary:
 // it is asked first, declines, and is then unwound.
 struct TCalleeFrame {

@@ -30,6 +30,23 @@ TEST(PathParts932, TrailBytesAreNoDelimiters) {
   EXPECT_TRUE(xt::ProcessNameMatches("C:\\" + Hyo + ".exe", Hyo + ".EXE"));
 }
 
+// A double-byte character is two bytes even when its second one is 0x5C:
+// no drive letter, whatever follows it.
+TEST(DriveLetter932, ADoubleByteCharacterIsNoLetter) {
+  char Letter = 0;
+  for (const std::string& Text : {So, Hyo + ":", " " + Hyo + ":\\ ", "C" + So}) {
+    EXPECT_FALSE(xt::ReadDriveLetter(Text, Letter)) << Text;
+  }
+  EXPECT_TRUE(xt::ReadDriveLetter("\\C:", Letter));
+  EXPECT_EQ(Letter, 'C');
+}
+
+TEST_F(HostTest, DriveTypeOfADoubleByteCharacterIsABadArgument) {
+  EXPECT_EQ(Exec(79, {Hyo + ":\\", "R"}), 0u);
+  EXPECT_EQ(Written(), (xttest::Writes{{"LastError", "Invalid \"xtDriveType\" action arguments"},
+                                       {"R", "False"}}));
+}
+
 // Through the action: a folder whose name ends in such a character gets its
 // backslash before the link's name, and a target inside it starts there.
 TEST_F(HostTest, ShortcutInAFolderEndingInATrailByte) {

@@ -113,9 +113,12 @@ TEST_F(TlpTest, NameHintAndAuthorComeFromTheSlots) {
 }
 
 TEST_F(TlpTest, AnEffectLibraryListsNoActionsAndIsNotRegistered) {
-  EXPECT_TRUE(ListActions(Plugin("effect")));
-  EXPECT_EQ(Written(), (Writes{{"Count", "0"}}));
-  EXPECT_EQ(TakeCalls(), "attach;RegInit;detach;");
+  for (const char* File : {"effect", "effect-underscore", "effect-decorated"}) {
+    SCOPED_TRACE(File);
+    EXPECT_TRUE(ListActions(Plugin(File)));
+    EXPECT_EQ(Written(), (Writes{{"Count", "0"}}));
+    EXPECT_EQ(TakeCalls(), "attach;RegInit;detach;");
+  }
 }
 
 TEST_F(TlpTest, FailuresReportTheirTextAndFalse) {
@@ -152,13 +155,20 @@ TEST_F(TlpTest, AFaultInsideTheLibraryIsReportedAndTheHostCarriesOn) {
   struct Case {
     const char* File;
     const char* Calls;
-    const char* Access;  // the end of the fault's text
+    const char* Start;  // the beginning of the fault's text
+    const char* End;    // and its end
   } Cases[] = {
-      {"faultinit", "attach;FaultInit;detach;", ": Write of address 00000000"},
+      {"faultinit", "attach;FaultInit;detach;", "Access violation at address ",
+       ": Write of address 00000000"},
       {"faultregister", "attach;RegInit;FaultRegister;detach;",
+       "Access violation at address ",
        " 00000000 while the TLP module ran: Execution of address 00000000"},
       {"badtext", "attach;RegInit;BadTextRegister;detach;",
-       ": Read of address 00000010"},
+       "Access violation at address ", ": Read of address 00000010"},
+      // A software exception the library raises and leaves unhandled: the
+      // library does not continue after it.
+      {"raise", "attach;RegInit;RaiseRegister;detach;",
+       "Exception 0EEDFADE at address ", " while the TLP module ran"},
   };
   void* const Chain = xttest::SehChainHead();
   for (const Case& C : Cases) {
@@ -168,8 +178,8 @@ TEST_F(TlpTest, AFaultInsideTheLibraryIsReportedAndTheHostCarriesOn) {
       EXPECT_EQ(Host.Value("Result"), "False");
       EXPECT_EQ(Host.Value("Count"), "0");
       const std::string Error = Host.Value("LastError");
-      EXPECT_EQ(Error.rfind("Access violation at address ", 0), 0u) << Error;
-      EXPECT_TRUE(Error.ends_with(C.Access)) << Error;
+      EXPECT_TRUE(Error.starts_with(C.Start)) << Error;
+      EXPECT_TRUE(Error.ends_with(C.End)) << Error;
       // Released, and the next read loads it afresh.
       EXPECT_EQ(TakeCalls(), C.Calls);
       EXPECT_EQ(GetModuleHandleA(Plugin(C.File).c_str()), nullptr);
@@ -255,6 +265,52 @@ TEST_F(TlpTest, ALibraryTheProcessHasLoadedIsReadFromAPrivateCopy) {
   EXPECT_EQ(TempTlpFiles(), TempBefore);
   FreeLibrary(Loaded);
   EXPECT_EQ(TakeCalls(), "detach;");
+
+  // A loaded module the reader would not call is read as it stands: no
+  // second instance of it is loaded.
+  const HMODULE Partial = LoadLibraryA(Plugin("noinit").c_str());
+  ASSERT_NE(Partial, nullptr);
+  TakeCalls();
+  EXPECT_FALSE(Run(kTlpName, {Plugin("noinit"), "Result"}));
+  EXPECT_EQ(Written(), (Writes{{"LastError", "Cannot get TLP module procedures"},
+                               {"Result", "False"}}));
+  EXPECT_EQ(TakeCalls(), "");
+  EXPECT_EQ(GetModuleHandleA(Plugin("noinit").c_str()), Partial);
+  FreeLibrary(Partial);
+}
+
+// The library read is the file the action tested: a relative path is taken
+// from the current folder (not from the library search path, where the
+// program's folder comes first), and a name without an extension is not
+// given ".dll".
+TEST_F(TlpTest, TheFileReadIsTheFileNamed) {
+  xttest::TempDir Dir;
+  ASSERT_TRUE(CreateDirectoryA(Dir.File("tlp").c_str(), nullptr));
+  // tlp\reg.tlp also lies beside the program, as the register form.
+  ASSERT_TRUE(CopyFileA(Plugin("std").c_str(), Dir.File("tlp\\reg.tlp").c_str(), TRUE));
+  ASSERT_TRUE(CopyFileA(Plugin("reg").c_str(), Dir.File("noext").c_str(), TRUE));
+  // The folder is made current for the test, and given back before it goes.
+  struct TCurrentFolder {
+    char Previous[MAX_PATH] = "";
+    explicit TCurrentFolder(const std::string& Folder) {
+      GetCurrentDirectoryA(MAX_PATH, Previous);
+      SetCurrentDirectoryA(Folder.c_str());
+    }
+    ~TCurrentFolder() { SetCurrentDirectoryA(Previous); }
+  } Current(Dir.Path());
+  struct Case {
+    std::string File;
+    const char* Title;
+  } Cases[] = {
+      {"tlp\\reg.tlp", "Stdcall title"},
+      {Dir.File("noext"), "Test title"},
+      {"noext", "Test title"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.File);
+    EXPECT_TRUE(Run(kTlpName, {C.File, "Result"}));
+    EXPECT_EQ(Written(), (Writes{{"Result", C.Title}}));
+  }
 }
 
 // The loader's own test of the file, for a file that went away after the

@@ -125,6 +125,15 @@ void REGISTER_CALL BadTextRegister(AddActionReg AddAction, void*, void*, void*) 
   AddAction(1, reinterpret_cast<const char*>(16), "Bad name", 0, 0, Kinds);
 }
 
+// Raises a software exception, as a native library reports an error, and
+// leaves it to its caller.
+void REGISTER_CALL RaiseRegister(AddActionReg, void*, void*, void*) {
+  Record("RaiseRegister");
+  const ULONG_PTR Parameters[2] = {0x1234, 0x5678};
+  RaiseException(0x0EEDFADE, 0, 2, Parameters);
+  Record("continued");
+}
+
 void STD_CALL EffectEntry(void*, void*, void*, void*) { Record("Effect"); }
 
 }  // extern "C"
