@@ -47,6 +47,9 @@ step 0 run --plugin "$plugin" --subroutines "Main,Init" xtSubroutineExists " ini
 step 0 run --plugin "$plugin" xtDecimalToRoman 2026 Roman
 step 0 run --plugin "$plugin" xtTomeColorToRgb "255,128,0" Hex
 step 0 run --plugin "$plugin" xtWeeksInAYear 2026 Weeks
+step 0 run --plugin "$plugin" xtUrlEncode "a b&c=d" Url
+step 0 run --plugin "$plugin" xtBase64EncodeStr "Tomelight" Encoded
+step 0 run --plugin "$plugin" xtDriveType "C:" Kind
 step 1 run --plugin "$plugin" xtDayOfTheWeek "not a date" Day
 step 1 run --plugin "$plugin" 138
 if [ "$failed" != 0 ]; then
