@@ -74,7 +74,12 @@ class TFormClasses {
     Class.lpfnWndProc = HintProc;
     Class.lpszClassName = kHintClass;
     Class.style = CS_SAVEBITS;
-    OwnHint = Register(Class);
+    try {
+      OwnHint = Register(Class);
+    } catch (const TShotError&) {
+      if (OwnForm) UnregisterClassA(kFormClass, ThisModule());
+      throw;
+    }
   }
   ~TFormClasses() {
     if (OwnHint) UnregisterClassA(kHintClass, ThisModule());
