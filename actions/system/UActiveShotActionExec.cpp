@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UShotsUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool ActiveShotActionExec(PChar, PChar) { return false; }
+bool ActiveShotActionExec(PChar Path, PChar ResultVar) {
+  const bool Saved = SaveActiveWindowShot(Path);
+  return FinishShot(Saved, GetLastError(), ResultVar);
+}
 
 }  // namespace xt

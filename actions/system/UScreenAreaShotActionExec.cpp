@@ -1,8 +1,36 @@
+#include <exception>
+
 #include "UActions.h"
+#include "UBitmapFile.h"
+#include "UScreenArea.h"
+#include "UShotsUtilities.h"
+#include "UUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool ScreenAreaShotActionExec(PChar, PChar, PChar, PChar) { return false; }
+bool ScreenAreaShotActionExec(PChar SelectingColour, PChar SelectedColour,
+                              PChar Path, PChar ResultVar) {
+  TScreenArea Area;
+  if (!TrimBlanks(SelectedColour).empty())
+    Area.SelectedColor = ParseHostColor(SelectedColour);
+  if (!TrimBlanks(SelectingColour).empty())
+    Area.SelectingColor = ParseHostColor(SelectingColour);
+  bool Accepted = false;
+  try {
+    Accepted = Area.Execute();
+  } catch (const TShotError& Error) {
+    return ReportFailure(ResultVar, SystemErrorText(Error.Code()));
+  } catch (const std::exception& Error) {
+    return ReportFailure(ResultVar, Error.what());
+  }
+  if (!Accepted) {
+    SetHostVariable(ResultVar, SCancel);
+    return true;
+  }
+  const TBitmapSave Saved = SaveBitmapFile(Path, Area.Bitmap.Get());
+  if (!Saved.Ok) return ReportFailure(ResultVar, SystemErrorText(Saved.ErrorCode));
+  SetHostVariable(ResultVar, STrue);
+  return true;
+}
 
 }  // namespace xt

@@ -1,8 +1,11 @@
 #include "UActions.h"
+#include "UShotsUtilities.h"
 
 namespace xt {
 
-// Not built yet: answers false and writes nothing.
-bool ScreenShotActionExec(PChar, PChar) { return false; }
+bool ScreenShotActionExec(PChar Path, PChar ResultVar) {
+  const bool Saved = SaveDesktopShot(Path);
+  return FinishShot(Saved, GetLastError(), ResultVar);
+}
 
 }  // namespace xt

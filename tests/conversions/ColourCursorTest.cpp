@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "HostTest.h"
+#include "WineWindows.h"
 
 namespace {
 
@@ -47,20 +47,8 @@ void Pump(DWORD Milliseconds) {
   } while (GetTickCount() - Start < Milliseconds);
 }
 
-// The screen pixel as the test itself reads it.
-COLORREF ScreenPixel(int X, int Y) {
-  HDC Screen = GetDC(nullptr);
-  const COLORREF Colour = GetPixel(Screen, X, Y);
-  ReleaseDC(nullptr, Screen);
-  return Colour;
-}
-
-std::string HostText(COLORREF C) {
-  char Buffer[16];
-  std::snprintf(Buffer, sizeof Buffer, "%u,%u,%u", GetRValue(C), GetGValue(C),
-                GetBValue(C));
-  return Buffer;
-}
+using xttest::ColourText;
+using xttest::ScreenPixel;
 
 class ColourUnderCursor : public HostTest {
  protected:
@@ -120,10 +108,10 @@ TEST_F(ColourUnderCursor, ReadsThePixelUnderTheCursor) {
   };
   for (const auto& C : Cases) {
     ASSERT_TRUE(Show(C.Colour, C.X, C.Y))
-        << "screen shows " << HostText(ScreenPixel(C.X, C.Y)) << " for "
-        << HostText(C.Colour);
+        << "screen shows " << ColourText(ScreenPixel(C.X, C.Y)) << " for "
+        << ColourText(C.Colour);
     EXPECT_EQ(Exec(137, {"R"}), 1u);
-    EXPECT_EQ(Written(), (Writes{{"R", HostText(C.Colour)}}));
+    EXPECT_EQ(Written(), (Writes{{"R", ColourText(C.Colour)}}));
   }
 }
 

@@ -3,9 +3,26 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 namespace xttest {
+
+// The screen pixel as the test itself reads it.
+inline COLORREF ScreenPixel(int X, int Y) {
+  HDC Screen = GetDC(nullptr);
+  const COLORREF Colour = GetPixel(Screen, X, Y);
+  ReleaseDC(nullptr, Screen);
+  return Colour;
+}
+
+// "r,g,b" of a colour, for messages and host colour texts.
+inline std::string ColourText(COLORREF C) {
+  char Buffer[16];
+  std::snprintf(Buffer, sizeof Buffer, "%u,%u,%u", GetRValue(C), GetGValue(C),
+                GetBValue(C));
+  return Buffer;
+}
 
 // Wine hides a window that its display driver hands to a window manager by
 // waiting for the manager, up to two seconds per hide; the rig's display
