@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UShotsUtilities.h"
+#include "UUtilities.h"
 
 namespace xt {
 
@@ -13,13 +14,7 @@ namespace {
 constexpr const char* kFormClass = "xtScreenAreaForm";
 constexpr const char* kHintClass = "xtScreenAreaHint";
 
-HINSTANCE ThisModule() {
-  HMODULE Module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&ThisModule), &Module);
-  return Module;
-}
+HINSTANCE ThisModule() { return static_cast<HINSTANCE>(PluginModuleHandle()); }
 
 POINT CursorPos() {
   POINT P{};
