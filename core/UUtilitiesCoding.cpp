@@ -1,4 +1,7 @@
 // URL and Base64 coding: pure byte work, no Windows.
+#include <cpuid.h>
+#include <tmmintrin.h>
+
 #include <array>
 #include <cstring>
 #include <new>
@@ -114,7 +117,7 @@ inline void PutPair(char* Out, uint32_t Twelve) {
 
 uint64_t Base64EncodedSize(uint64_t Bytes) { return (Bytes + 2) / 3 * 4; }
 
-char* Base64EncodeTo(const void* In, size_t Size, char* Out) {
+char* Base64EncodePlainTo(const void* In, size_t Size, char* Out) {
   const auto* P = static_cast<const unsigned char*>(In);
   const unsigned char* const Whole = P + Size / 3 * 3;
   while (P != Whole) {
@@ -144,6 +147,59 @@ char* Base64EncodeTo(const void* In, size_t Size, char* Out) {
       break;
   }
   return Out;
+}
+
+bool Base64HasVectorEncoder() {
+  static const bool Has = [] {
+    unsigned A = 0, B = 0, C = 0, D = 0;
+    return __get_cpuid(1, &A, &B, &C, &D) && (C & bit_SSSE3) != 0;
+  }();
+  return Has;
+}
+
+// Twelve bytes at a time become sixteen characters in SSE registers: a byte
+// shuffle puts each group's three bytes in one 32-bit lane, two multiplies
+// move its four 6-bit values into bytes of their own, and a second shuffle
+// picks, by range of the value, what to add to make its character. Each
+// load takes 16 bytes, so the loop stops while 16 remain; the plain coder
+// does the rest. The stack may come 4-byte aligned from the host.
+__attribute__((target("ssse3"), force_align_arg_pointer)) char* Base64EncodeVectorTo(
+    const void* In, size_t Size, char* Out) {
+  const auto* P = static_cast<const unsigned char*>(In);
+  const __m128i Spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+  const __m128i HighMask = _mm_set1_epi32(0x0FC0FC00);
+  const __m128i HighShift = _mm_set1_epi32(0x04000040);
+  const __m128i LowMask = _mm_set1_epi32(0x003F03F0);
+  const __m128i LowShift = _mm_set1_epi32(0x01000010);
+  const __m128i Fifty1 = _mm_set1_epi8(51);
+  const __m128i TwentySix = _mm_set1_epi8(26);
+  const __m128i Thirteen = _mm_set1_epi8(13);
+  // Added to a value by its range: 0-25 (slot 13), 26-51 (slot 0), 52-61
+  // (slots 1-10), 62 and 63 (slots 11 and 12).
+  const __m128i Offsets = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                        '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                        '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+  size_t Left = Size;
+  while (Left >= 16) {
+    const __m128i Bytes = _mm_shuffle_epi8(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), Spread);
+    const __m128i High = _mm_mulhi_epu16(_mm_and_si128(Bytes, HighMask), HighShift);
+    const __m128i Low = _mm_mullo_epi16(_mm_and_si128(Bytes, LowMask), LowShift);
+    const __m128i Values = _mm_or_si128(High, Low);
+    __m128i Slot = _mm_subs_epu8(Values, Fifty1);
+    Slot = _mm_or_si128(Slot, _mm_and_si128(_mm_cmpgt_epi8(TwentySix, Values), Thirteen));
+    const __m128i Chars = _mm_add_epi8(_mm_shuffle_epi8(Offsets, Slot), Values);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out), Chars);
+    P += 12;
+    Out += 16;
+    Left -= 12;
+  }
+  return Base64EncodePlainTo(P, Left, Out);
+}
+
+char* Base64EncodeTo(const void* In, size_t Size, char* Out) {
+  return Base64HasVectorEncoder() ? Base64EncodeVectorTo(In, Size, Out)
+                                  : Base64EncodePlainTo(In, Size, Out);
 }
 
 std::string Base64Encode(std::string_view Bytes) {

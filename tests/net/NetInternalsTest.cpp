@@ -40,6 +40,30 @@ TEST(Base64Pieces, EncodingInPiecesOfWholeGroupsGivesTheSameText) {
   }
 }
 
+// The SSSE3 coder and the plain one agree with the reference for every
+// length 0-300 and every alignment of input and output within 16 bytes,
+// and neither writes a byte past its text.
+TEST(Base64Pieces, VectorAndPlainCodersGiveTheSameText) {
+  if (!xt::Base64HasVectorEncoder()) GTEST_SKIP() << "no SSSE3 here";
+  const std::string Bytes = RandomBytes(300 + 16, 11);
+  for (size_t Size = 0; Size <= 300; ++Size) {
+    for (size_t Shift = 0; Shift < 16; ++Shift) {
+      std::string Plain(420, '#'), Vector(420, '#');
+      const std::string_view In(Bytes.data() + Shift, Size);
+      const std::string Want = nettest::ReferenceBase64(In);
+      const size_t OutShift = (Shift * 7) % 16;
+      char* const P = Plain.data() + OutShift;
+      char* const V = Vector.data() + OutShift;
+      ASSERT_EQ(xt::Base64EncodePlainTo(In.data(), Size, P), P + Want.size());
+      ASSERT_EQ(xt::Base64EncodeVectorTo(In.data(), Size, V), V + Want.size());
+      ASSERT_EQ(std::string_view(P, Want.size()), Want) << Size << "/" << Shift;
+      ASSERT_EQ(std::string_view(V, Want.size()), Want) << Size << "/" << Shift;
+      ASSERT_EQ(V[Want.size()], '#') << Size << "/" << Shift;
+      ASSERT_EQ(P[Want.size()], '#') << Size << "/" << Shift;
+    }
+  }
+}
+
 TEST(Base64Pieces, DecodingInAnyPiecesGivesTheSameBytes) {
   const std::string Bytes = RandomBytes(1000, 8);
   const std::vector<std::string> Texts = {

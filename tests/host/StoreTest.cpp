@@ -1,0 +1,62 @@
+// The stand-in host's set-variable: the text it stores is the text handed
+// over, whatever the room the variable had, and it reads nothing past the
+// text's zero byte.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "TomeHost.h"
+
+namespace {
+
+std::string Pattern(size_t Size, size_t Seed) {
+  std::string Text(Size, 'x');
+  for (size_t I = 0; I < Size; ++I) Text[I] = static_cast<char>('a' + (I * 7 + Seed) % 26);
+  return Text;
+}
+
+// Texts longer and shorter than the room the variable has by then, one that
+// fills it exactly, and ones across the host's 64 KiB pieces, each at
+// another alignment.
+TEST(HostStore, OverwritingKeepsExactlyTheNewText) {
+  xthost::TomeHost Host;
+  const size_t Sizes[] = {0, 1, 15, 16, 17, 70000, 10, 131072, 131072, 65536, 65535, 5, 0, 200000};
+  std::string Room(200000 + 32, '\0');
+  size_t Step = 0;
+  for (const size_t Size : Sizes) {
+    const std::string Want = Pattern(Size, Step);
+    char* const At = Room.data() + Step % 16;
+    std::memcpy(At, Want.c_str(), Size + 1);
+    xthost::TomeHost::SetVarCallback(Step % 2 ? "Text" : "TEXT", At);
+    ASSERT_EQ(Host.Value("text"), Want) << Size;
+    ASSERT_EQ(Host.Writes.back().Value, Want) << Size;
+    ++Step;
+  }
+  EXPECT_EQ(Host.Variables().size(), 1u);
+}
+
+// A text whose zero byte is the last byte before a page nobody may read.
+TEST(HostStore, ReadsNothingPastTheZeroByte) {
+  SYSTEM_INFO Info;
+  GetSystemInfo(&Info);
+  const size_t Page = Info.dwPageSize;
+  auto* Block = static_cast<char*>(
+      VirtualAlloc(nullptr, 2 * Page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  ASSERT_NE(Block, nullptr);
+  DWORD Old = 0;
+  ASSERT_TRUE(VirtualProtect(Block + Page, Page, PAGE_NOACCESS, &Old));
+  xthost::TomeHost Host;
+  for (const size_t Size : {0u, 1u, 16u, 33u, 4095u}) {
+    char* const Text = Block + Page - 1 - Size;
+    std::memset(Text, 'q', Size);
+    Text[Size] = '\0';
+    xthost::TomeHost::SetVarCallback("Edge", Text);
+    EXPECT_EQ(Host.Value("Edge"), std::string(Size, 'q'));
+  }
+  VirtualFree(Block, 0, MEM_RELEASE);
+}
+
+}  // namespace
