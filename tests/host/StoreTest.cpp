@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "HostTest.h"
 #include "TomeHost.h"
 
 namespace {
@@ -40,23 +41,16 @@ TEST(HostStore, OverwritingKeepsExactlyTheNewText) {
 
 // A text whose zero byte is the last byte before a page nobody may read.
 TEST(HostStore, ReadsNothingPastTheZeroByte) {
-  SYSTEM_INFO Info;
-  GetSystemInfo(&Info);
-  const size_t Page = Info.dwPageSize;
-  auto* Block = static_cast<char*>(
-      VirtualAlloc(nullptr, 2 * Page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-  ASSERT_NE(Block, nullptr);
-  DWORD Old = 0;
-  ASSERT_TRUE(VirtualProtect(Block + Page, Page, PAGE_NOACCESS, &Old));
+  const xttest::TGuardedPage Guard;
+  ASSERT_NE(Guard.End(), nullptr);
   xthost::TomeHost Host;
   for (const size_t Size : {0u, 1u, 16u, 33u, 4095u}) {
-    char* const Text = Block + Page - 1 - Size;
+    char* const Text = Guard.End() - 1 - Size;
     std::memset(Text, 'q', Size);
     Text[Size] = '\0';
     xthost::TomeHost::SetVarCallback("Edge", Text);
     EXPECT_EQ(Host.Value("Edge"), std::string(Size, 'q'));
   }
-  VirtualFree(Block, 0, MEM_RELEASE);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "HostTest.h"
 #include "ReferenceBase64.h"
 #include "UEntryPoints.h"
 #include "UIsHostAliveActionExec.h"
@@ -90,18 +91,12 @@ TEST(Base64Pieces, DecodingInAnyPiecesGivesTheSameBytes) {
 // A zero-terminated text is read up to its terminator and no further: each
 // text ends right before a page that cannot be read, at every alignment.
 TEST(Base64Pieces, ZeroEndedTextsAreNotReadPastTheirEnd) {
-  SYSTEM_INFO Info;
-  GetSystemInfo(&Info);
-  const size_t Page = Info.dwPageSize;
-  char* const Base = static_cast<char*>(
-      VirtualAlloc(nullptr, 2 * Page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-  ASSERT_NE(Base, nullptr);
-  DWORD Old = 0;
-  ASSERT_TRUE(VirtualProtect(Base + Page, Page, PAGE_NOACCESS, &Old));
+  const xttest::TGuardedPage Guard;
+  ASSERT_NE(Guard.End(), nullptr);
   const std::string Long = xt::Base64Encode(RandomBytes(40, 9));
   for (size_t Size = 0; Size <= Long.size(); ++Size) {
     const std::string Text = Long.substr(0, Size);
-    char* const At = Base + Page - Size - 1;
+    char* const At = Guard.End() - Size - 1;
     std::memcpy(At, Text.c_str(), Size + 1);
     for (const size_t Piece : {1u, 5u, 1000u}) {
       xt::TBase64Decoder Decoder;
@@ -113,7 +108,6 @@ TEST(Base64Pieces, ZeroEndedTextsAreNotReadPastTheirEnd) {
       EXPECT_EQ(Out, xt::Base64Decode(Text)) << Size << " in pieces of " << Piece;
     }
   }
-  VirtualFree(Base, 0, MEM_RELEASE);
 }
 
 // ---- Resolution and echo messages ----------------------------------------------
