@@ -267,11 +267,11 @@ uint64_t Base64EncodedSize(uint64_t Bytes);
 // no terminator) and answers the end of what it wrote. A long input may be
 // encoded piece by piece when every piece but the last is a multiple of 3.
 char* Base64EncodeTo(const void* In, size_t Size, char* Out);
-// The two coders Base64EncodeTo picks from, with the same output: the plain
-// one, and the SSSE3 one, which only a processor that has SSSE3 may run.
-char* Base64EncodePlainTo(const void* In, size_t Size, char* Out);
-char* Base64EncodeVectorTo(const void* In, size_t Size, char* Out);
-bool Base64HasVectorEncoder();
+// The coders Base64EncodeTo picks from, each giving the same text; it takes
+// the last one this processor (and system) can run.
+enum class TBase64Coder { Plain, Ssse3, Avx2 };
+bool Base64CanRun(TBase64Coder Coder);
+char* Base64EncodeWith(TBase64Coder Coder, const void* In, size_t Size, char* Out);
 std::string Base64Encode(std::string_view Bytes);
 
 // Decodes Base64 text piece by piece; no text is ever rejected. Only the 64

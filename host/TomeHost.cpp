@@ -40,9 +40,23 @@ __attribute__((target("sse2"), force_align_arg_pointer)) size_t ZeroWithinSse2(
   if (const unsigned Head = ZerosIn(Block) >> Skip)
     return std::min<size_t>(__builtin_ctz(Head), Max);
   size_t Seen = 16 - Skip;
-  while (Seen < Max) {
-    Block += 16;
+  Block += 16;
+  // 16 bytes a step up to a 64-byte boundary, then 64 (which never cross a
+  // page) while a whole step is wanted, then 16 again.
+  for (; (reinterpret_cast<uintptr_t>(Block) & 63) != 0 && Seen < Max; Block += 16, Seen += 16)
     if (const unsigned Mask = ZerosIn(Block)) return std::min(Seen + __builtin_ctz(Mask), Max);
+  const __m128i Zero = _mm_setzero_si128();
+  while (Max - std::min(Max, Seen) >= 64) {
+    const auto* At = reinterpret_cast<const __m128i*>(Block);
+    const __m128i Low = _mm_min_epu8(_mm_load_si128(At), _mm_load_si128(At + 1));
+    const __m128i High = _mm_min_epu8(_mm_load_si128(At + 2), _mm_load_si128(At + 3));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(Low, High), Zero))) break;
+    Block += 64;
+    Seen += 64;
+  }
+  while (Seen < Max) {
+    if (const unsigned Mask = ZerosIn(Block)) return std::min(Seen + __builtin_ctz(Mask), Max);
+    Block += 16;
     Seen += 16;
   }
   return Max;

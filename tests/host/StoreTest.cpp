@@ -39,17 +39,23 @@ TEST(HostStore, OverwritingKeepsExactlyTheNewText) {
   EXPECT_EQ(Host.Variables().size(), 1u);
 }
 
-// A text whose zero byte is the last byte before a page nobody may read.
+// Texts whose zero byte is the last byte before a page nobody may read, at
+// every alignment, stored into a new variable and into one with room.
 TEST(HostStore, ReadsNothingPastTheZeroByte) {
   const xttest::TGuardedPage Guard;
   ASSERT_NE(Guard.End(), nullptr);
   xthost::TomeHost Host;
-  for (const size_t Size : {0u, 1u, 16u, 33u, 4095u}) {
+  const std::string Roomy(8192, 'r');
+  for (size_t Size = 0; Size < 4096; Size += Size < 200 || Size > 3900 ? 1 : 61) {
     char* const Text = Guard.End() - 1 - Size;
     std::memset(Text, 'q', Size);
     Text[Size] = '\0';
+    Host.ClearAll();
     xthost::TomeHost::SetVarCallback("Edge", Text);
-    EXPECT_EQ(Host.Value("Edge"), std::string(Size, 'q'));
+    ASSERT_EQ(Host.Value("Edge"), std::string(Size, 'q')) << Size;
+    xthost::TomeHost::SetVarCallback("Edge", Roomy.c_str());
+    xthost::TomeHost::SetVarCallback("Edge", Text);
+    ASSERT_EQ(Host.Value("Edge"), std::string(Size, 'q')) << Size;
   }
 }
 

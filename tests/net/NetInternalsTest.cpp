@@ -41,26 +41,29 @@ TEST(Base64Pieces, EncodingInPiecesOfWholeGroupsGivesTheSameText) {
   }
 }
 
-// The SSSE3 coder and the plain one agree with the reference for every
-// length 0-300 and every alignment of input and output within 16 bytes,
-// and neither writes a byte past its text.
-TEST(Base64Pieces, VectorAndPlainCodersGiveTheSameText) {
-  if (!xt::Base64HasVectorEncoder()) GTEST_SKIP() << "no SSSE3 here";
-  const std::string Bytes = RandomBytes(300 + 16, 11);
-  for (size_t Size = 0; Size <= 300; ++Size) {
-    for (size_t Shift = 0; Shift < 16; ++Shift) {
-      std::string Plain(420, '#'), Vector(420, '#');
-      const std::string_view In(Bytes.data() + Shift, Size);
-      const std::string Want = nettest::ReferenceBase64(In);
-      const size_t OutShift = (Shift * 7) % 16;
-      char* const P = Plain.data() + OutShift;
-      char* const V = Vector.data() + OutShift;
-      ASSERT_EQ(xt::Base64EncodePlainTo(In.data(), Size, P), P + Want.size());
-      ASSERT_EQ(xt::Base64EncodeVectorTo(In.data(), Size, V), V + Want.size());
-      ASSERT_EQ(std::string_view(P, Want.size()), Want) << Size << "/" << Shift;
-      ASSERT_EQ(std::string_view(V, Want.size()), Want) << Size << "/" << Shift;
-      ASSERT_EQ(V[Want.size()], '#') << Size << "/" << Shift;
-      ASSERT_EQ(P[Want.size()], '#') << Size << "/" << Shift;
+// Every coder this processor can run agrees with the reference for every
+// length 0-300 and every alignment of input and output within 32 bytes,
+// and writes nothing past its text.
+TEST(Base64Pieces, EveryCoderGivesTheSameText) {
+  const std::string Bytes = RandomBytes(300 + 32, 11);
+  for (const auto Coder : {xt::TBase64Coder::Plain, xt::TBase64Coder::Ssse3,
+                           xt::TBase64Coder::Avx2}) {
+    const int Number = static_cast<int>(Coder);
+    if (!xt::Base64CanRun(Coder)) {
+      std::printf("coder %d cannot run here\n", Number);
+      continue;
+    }
+    for (size_t Size = 0; Size <= 300; ++Size) {
+      for (size_t Shift = 0; Shift < 32; ++Shift) {
+        const std::string_view In(Bytes.data() + Shift, Size);
+        const std::string Want = nettest::ReferenceBase64(In);
+        std::string Room(420 + 32, '#');
+        char* const Out = Room.data() + (Shift * 7) % 32;
+        ASSERT_EQ(xt::Base64EncodeWith(Coder, In.data(), Size, Out), Out + Want.size())
+            << Number << ": " << Size << "/" << Shift;
+        ASSERT_EQ(std::string_view(Out, Want.size()), Want) << Number << ": " << Size << "/" << Shift;
+        ASSERT_EQ(Out[Want.size()], '#') << Number << ": " << Size << "/" << Shift;
+      }
     }
   }
 }
