@@ -98,10 +98,14 @@ void AssignHostText(char*& Slot, const char* Text) {
 // host raises there travels on as THostException, so that the texts, slots
 // and files held by the frames above are released on the way out.
 
-void SetHostVariable(const std::string& Name, const std::string& Value) {
+void SetHostVariable(const std::string& Name, const char* Value) {
   if (!SetVarProc) return;
   const TSetVarProc Set = SetVarProc;
-  CallHost([&] { Set(Name.c_str(), Value.c_str()); });
+  CallHost([&] { Set(Name.c_str(), Value); });
+}
+
+void SetHostVariable(const std::string& Name, const std::string& Value) {
+  SetHostVariable(Name, Value.c_str());
 }
 
 void SetHostVariableItem(int32_t Index, const std::string& BaseName,

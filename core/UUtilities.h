@@ -19,6 +19,8 @@ namespace xt {
 // read gives the empty text.
 
 void SetHostVariable(const std::string& Name, const std::string& Value);
+// The same for a zero-terminated text, handed to the host as it stands.
+void SetHostVariable(const std::string& Name, const char* Value);
 // Writes the numbered variable BaseName followed by Index in decimal.
 void SetHostVariableItem(int32_t Index, const std::string& BaseName,
                          const std::string& Value);
@@ -332,6 +334,11 @@ uint64_t Base64EncodedSize(uint64_t Bytes);
 // no terminator) and answers the end of what it wrote. A long input may be
 // encoded piece by piece when every piece but the last is a multiple of 3.
 char* Base64EncodeTo(const void* In, size_t Size, char* Out);
+// The coders Base64EncodeTo picks from, each giving the same text; it takes
+// the last one this processor (and system) can run.
+enum class TBase64Coder { Plain, Ssse3, Avx2 };
+bool Base64CanRun(TBase64Coder Coder);
+char* Base64EncodeWith(TBase64Coder Coder, const void* In, size_t Size, char* Out);
 std::string Base64Encode(std::string_view Bytes);
 
 // Decodes Base64 text piece by piece; no text is ever rejected. Only the 64

@@ -1,4 +1,7 @@
 // URL and Base64 coding: pure byte work, no Windows.
+#include <cpuid.h>
+#include <immintrin.h>
+
 #include <array>
 #include <cstring>
 #include <new>
@@ -114,7 +117,9 @@ inline void PutPair(char* Out, uint32_t Twelve) {
 
 uint64_t Base64EncodedSize(uint64_t Bytes) { return (Bytes + 2) / 3 * 4; }
 
-char* Base64EncodeTo(const void* In, size_t Size, char* Out) {
+namespace {
+
+char* EncodePlain(const void* In, size_t Size, char* Out) {
   const auto* P = static_cast<const unsigned char*>(In);
   const unsigned char* const Whole = P + Size / 3 * 3;
   while (P != Whole) {
@@ -144,6 +149,120 @@ char* Base64EncodeTo(const void* In, size_t Size, char* Out) {
       break;
   }
   return Out;
+}
+
+// The vector coders turn each group of three bytes, held in a 32-bit lane
+// by a byte shuffle, into four characters: two multiplies move its four
+// 6-bit values into bytes of their own, and a second shuffle picks, by range
+// of the value, what to add to make its character: 0-25 (slot 13), 26-51
+// (slot 0), 52-61 (slots 1-10), 62 and 63 (slots 11 and 12). The stack may
+// come 4-byte aligned from the host, so they realign it.
+#define XT_BASE64_SPREAD 1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10
+#define XT_BASE64_OFFSETS                                                        \
+  'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, \
+      '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0
+
+// Twelve bytes at a time into sixteen characters. Each load takes 16
+// bytes, so the loop stops while 16 remain; the plain coder does the rest.
+__attribute__((target("ssse3"), force_align_arg_pointer)) char* EncodeSsse3(
+    const void* In, size_t Size, char* Out) {
+  const auto* P = static_cast<const unsigned char*>(In);
+  const __m128i Spread = _mm_setr_epi8(XT_BASE64_SPREAD);
+  const __m128i Offsets = _mm_setr_epi8(XT_BASE64_OFFSETS);
+  size_t Left = Size;
+  while (Left >= 16) {
+    const __m128i Bytes = _mm_shuffle_epi8(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), Spread);
+    const __m128i High = _mm_mulhi_epu16(_mm_and_si128(Bytes, _mm_set1_epi32(0x0FC0FC00)),
+                                         _mm_set1_epi32(0x04000040));
+    const __m128i Low = _mm_mullo_epi16(_mm_and_si128(Bytes, _mm_set1_epi32(0x003F03F0)),
+                                        _mm_set1_epi32(0x01000010));
+    const __m128i Values = _mm_or_si128(High, Low);
+    const __m128i Slot = _mm_or_si128(
+        _mm_subs_epu8(Values, _mm_set1_epi8(51)),
+        _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), Values), _mm_set1_epi8(13)));
+    const __m128i Chars = _mm_add_epi8(_mm_shuffle_epi8(Offsets, Slot), Values);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out), Chars);
+    P += 12;
+    Out += 16;
+    Left -= 12;
+  }
+  return EncodePlain(P, Left, Out);
+}
+
+// The same 24 bytes at a time, twelve in each half of an AVX2 register;
+// the loop stops while 32 remain and the SSSE3 coder does the rest.
+__attribute__((target("avx2"), force_align_arg_pointer)) char* EncodeAvx2(
+    const void* In, size_t Size, char* Out) {
+  const auto* P = static_cast<const unsigned char*>(In);
+  const __m256i Spread = _mm256_setr_epi8(XT_BASE64_SPREAD, XT_BASE64_SPREAD);
+  const __m256i Offsets = _mm256_setr_epi8(XT_BASE64_OFFSETS, XT_BASE64_OFFSETS);
+  size_t Left = Size;
+  while (Left >= 32) {
+    const __m256i Loaded = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 12)), 1);
+    const __m256i Bytes = _mm256_shuffle_epi8(Loaded, Spread);
+    const __m256i High = _mm256_mulhi_epu16(
+        _mm256_and_si256(Bytes, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
+    const __m256i Low = _mm256_mullo_epi16(
+        _mm256_and_si256(Bytes, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
+    const __m256i Values = _mm256_or_si256(High, Low);
+    const __m256i Slot = _mm256_or_si256(
+        _mm256_subs_epu8(Values, _mm256_set1_epi8(51)),
+        _mm256_and_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(26), Values),
+                         _mm256_set1_epi8(13)));
+    const __m256i Chars = _mm256_add_epi8(_mm256_shuffle_epi8(Offsets, Slot), Values);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Out), Chars);
+    P += 24;
+    Out += 32;
+    Left -= 24;
+  }
+  return EncodeSsse3(P, Left, Out);
+}
+
+#undef XT_BASE64_SPREAD
+#undef XT_BASE64_OFFSETS
+
+// AVX2 needs the processor's support and the system's: it must save the
+// upper halves of the registers on a switch (XCR0 bits 1 and 2).
+bool CanRunAvx2() {
+  unsigned A = 0, B = 0, C = 0, D = 0;
+  if (!__get_cpuid(1, &A, &B, &C, &D) || !(C & bit_OSXSAVE) || !(C & bit_AVX)) return false;
+  unsigned Low = 0, High = 0;
+  __asm__("xgetbv" : "=a"(Low), "=d"(High) : "c"(0));
+  if ((Low & 6) != 6) return false;
+  return __get_cpuid_count(7, 0, &A, &B, &C, &D) && (B & bit_AVX2) != 0;
+}
+
+TBase64Coder BestCoder() {
+  static const TBase64Coder Best = [] {
+    if (CanRunAvx2()) return TBase64Coder::Avx2;
+    unsigned A = 0, B = 0, C = 0, D = 0;
+    if (__get_cpuid(1, &A, &B, &C, &D) && (C & bit_SSSE3)) return TBase64Coder::Ssse3;
+    return TBase64Coder::Plain;
+  }();
+  return Best;
+}
+
+}  // namespace
+
+bool Base64CanRun(TBase64Coder Coder) { return Coder <= BestCoder(); }
+
+char* Base64EncodeWith(TBase64Coder Coder, const void* In, size_t Size, char* Out) {
+  switch (Coder) {
+    case TBase64Coder::Avx2:
+      return EncodeAvx2(In, Size, Out);
+    case TBase64Coder::Ssse3:
+      return EncodeSsse3(In, Size, Out);
+    case TBase64Coder::Plain:
+      break;
+  }
+  return EncodePlain(In, Size, Out);
+}
+
+char* Base64EncodeTo(const void* In, size_t Size, char* Out) {
+  return Base64EncodeWith(BestCoder(), In, Size, Out);
 }
 
 std::string Base64Encode(std::string_view Bytes) {

@@ -1,6 +1,10 @@
 #include "TomeHost.h"
 
+#include <cpuid.h>
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <unordered_set>
@@ -20,6 +24,75 @@ std::string Folded(const std::string& Text) {
 // The global blocks handed out and not yet freed by a plug-in.
 std::unordered_set<void*> OutstandingBlocks;
 GlobalBlockCounts BlockCounts;
+
+// Where the first zero byte stands among the first Max bytes of Text, or
+// Max: 16 bytes at a time with aligned loads, which never reach into a page
+// the text does not touch.
+__attribute__((target("sse2"))) inline unsigned ZerosIn(const char* Block) {
+  const __m128i Bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(Block));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes, _mm_setzero_si128())));
+}
+
+__attribute__((target("sse2"), force_align_arg_pointer)) size_t ZeroWithinSse2(
+    const char* Text, size_t Max) {
+  const unsigned Skip = reinterpret_cast<uintptr_t>(Text) & 15;
+  const char* Block = Text - Skip;
+  if (const unsigned Head = ZerosIn(Block) >> Skip)
+    return std::min<size_t>(__builtin_ctz(Head), Max);
+  size_t Seen = 16 - Skip;
+  Block += 16;
+  // 16 bytes a step up to a 64-byte boundary, then 64 (which never cross a
+  // page) while a whole step is wanted, then 16 again.
+  for (; (reinterpret_cast<uintptr_t>(Block) & 63) != 0 && Seen < Max; Block += 16, Seen += 16)
+    if (const unsigned Mask = ZerosIn(Block)) return std::min(Seen + __builtin_ctz(Mask), Max);
+  const __m128i Zero = _mm_setzero_si128();
+  while (Max - std::min(Max, Seen) >= 64) {
+    const auto* At = reinterpret_cast<const __m128i*>(Block);
+    const __m128i Low = _mm_min_epu8(_mm_load_si128(At), _mm_load_si128(At + 1));
+    const __m128i High = _mm_min_epu8(_mm_load_si128(At + 2), _mm_load_si128(At + 3));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(Low, High), Zero))) break;
+    Block += 64;
+    Seen += 64;
+  }
+  while (Seen < Max) {
+    if (const unsigned Mask = ZerosIn(Block)) return std::min(Seen + __builtin_ctz(Mask), Max);
+    Block += 16;
+    Seen += 16;
+  }
+  return Max;
+}
+
+size_t ZeroWithin(const char* Text, size_t Max) {
+  static const bool HasSse2 = [] {
+    unsigned A = 0, B = 0, C = 0, D = 0;
+    return __get_cpuid(1, &A, &B, &C, &D) && (D & bit_SSE2) != 0;
+  }();
+  if (HasSse2) return ZeroWithinSse2(Text, Max);
+  const void* Zero = std::memchr(Text, 0, Max);
+  return Zero ? static_cast<size_t>(static_cast<const char*>(Zero) - Text) : Max;
+}
+
+// Copies a zero-terminated text into Into in the room Into already has, a
+// piece at a time: each piece is measured and then copied while it is still
+// in the processor's cache, so a text that fits is read once. When the room
+// runs out, the rest is measured to its end and room made for all of it.
+void CopyText(const char* Text, std::string& Into) {
+  constexpr size_t kPiece = 64u << 10;
+  Into.clear();
+  for (;;) {
+    size_t Room = Into.capacity() - Into.size();
+    if (Room == 0) {
+      Room = ZeroWithin(Text, SIZE_MAX);
+      if (Room == 0) return;
+      Into.reserve(Into.size() + Room);
+    }
+    const size_t Want = std::min(Room, kPiece);
+    const size_t Have = ZeroWithin(Text, Want);
+    Into.append(Text, Have);
+    if (Have < Want) return;
+    Text += Have;
+  }
+}
 
 char* GlobalCopy(const std::string& Text) {
   char* Block = static_cast<char*>(GlobalAlloc(GMEM_FIXED, Text.size() + 1));
@@ -269,6 +342,17 @@ void TomeHost::SetVariable(const std::string& Name, std::string Value) {
   }
 }
 
+const std::string& TomeHost::SetVariableText(const std::string& Name, const char* Text) {
+  size_t At = Find(Name);
+  if (At == std::string::npos) {
+    At = Vars.size();
+    Index.emplace(Folded(Name), At);
+    Vars.push_back({Name, std::string()});
+  }
+  CopyText(Text, Vars[At].Value);
+  return Vars[At].Value;
+}
+
 std::optional<std::string> TomeHost::Variable(const std::string& Name) const {
   const size_t At = Find(Name);
   if (At == std::string::npos) return std::nullopt;
@@ -350,9 +434,8 @@ void GetVarWork(const char* Name, char** Slot) {
 
 void SetVarWork(const char* Name, const char* Value) {
   const std::string Key = Name ? Name : "";
-  std::string Text = Value ? Value : "";
-  Current->Writes.push_back({Key, Current->RecordValues ? Text : std::string()});
-  Current->SetVariable(Key, std::move(Text));
+  const std::string& Stored = Current->SetVariableText(Key, Value ? Value : "");
+  Current->Writes.push_back({Key, Current->RecordValues ? Stored : std::string()});
 }
 
 void ScriptLineWork(const char* Line) {

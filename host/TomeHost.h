@@ -117,6 +117,10 @@ class TomeHost {
 
   // Publication variables.
   void SetVariable(const std::string& Name, std::string Value);
+  // What set-variable does with the text a plug-in hands over: one measured
+  // copy into the variable's store, whose room an overwrite reuses. Answers
+  // the stored value.
+  const std::string& SetVariableText(const std::string& Name, const char* Text);
   std::optional<std::string> Variable(const std::string& Name) const;
   std::string Value(const std::string& Name) const {
     return Variable(Name).value_or(std::string());

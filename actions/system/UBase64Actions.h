@@ -15,15 +15,16 @@ namespace xt {
 // true); an error raised while computing goes into "LastError", with "False"
 // into the result variable (answer false). Errors of the host's own
 // callbacks pass on untouched.
+// Compute answers a std::string or another movable text with c_str().
 template <typename F>
 bool WriteCodedResult(PChar ResultVar, F&& Compute) {
-  std::string Value;
+  decltype(Compute()) Value;
   try {
     Value = Compute();
   } catch (const std::exception& Error) {
     return ReportFailure(ResultVar, CaughtErrorText(Error));
   }
-  SetHostVariable(ResultVar, Value);
+  SetHostVariable(ResultVar, Value.c_str());
   return true;
 }
 

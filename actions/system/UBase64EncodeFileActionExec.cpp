@@ -22,8 +22,20 @@ constexpr uint64_t kLargestText = std::numeric_limits<int32_t>::max() - 1;
       FormatText("The file \"%s\" is too large to encode as one text", {Path}));
 }
 
-// The whole file as one Base64 text, read piece by piece with no sharing.
-std::string EncodeFile(const std::string& Path) {
+// Bytes read at a time: small enough to stay in the processor's cache until
+// they are encoded, and a multiple of 3, so each piece but the last encodes
+// without fill.
+constexpr DWORD kPieceBytes = 3u << 15;
+
+// A text the action made, zero-terminated, in memory of its own.
+struct TEncodedText {
+  std::unique_ptr<char[]> Chars;
+  const char* c_str() const { return Chars.get(); }
+};
+
+// The whole file as one Base64 text, read piece by piece with no sharing;
+// each piece is encoded straight into the text, which is not filled first.
+TEncodedText EncodeFile(const std::string& Path) {
   const THandle File(CreateFileA(Path.c_str(), GENERIC_READ, 0, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!File) throw std::runtime_error(FileErrorText("Cannot open file \"%s\". %s", Path));
@@ -34,23 +46,21 @@ std::string EncodeFile(const std::string& Path) {
   const uint64_t Length = Base64EncodedSize(Bytes);
   if (Length > kLargestText) TooLarge(Path);
 
-  std::string Text;
+  TEncodedText Text;
   std::unique_ptr<char[]> Piece;
   try {
-    Text.resize(static_cast<size_t>(Length));
-    Piece.reset(new char[std::min<uint64_t>(Bytes, kBase64FileChunk) + 1]);
+    Text.Chars.reset(new char[static_cast<size_t>(Length) + 1]);
+    Piece.reset(new char[std::min<uint64_t>(Bytes, kPieceBytes) + 1]);
   } catch (const std::bad_alloc&) {
-    TooLarge(Path);
-  } catch (const std::length_error&) {
     TooLarge(Path);
   }
 
   // Nobody else can open the file meanwhile, so its size holds; should it
   // end sooner, the text ends with what was read.
-  char* Out = Text.data();
+  char* Out = Text.Chars.get();
   uint64_t Left = Bytes;
   while (Left > 0) {
-    const auto Want = static_cast<DWORD>(std::min<uint64_t>(Left, kBase64FileChunk));
+    const auto Want = static_cast<DWORD>(std::min<uint64_t>(Left, kPieceBytes));
     DWORD Have = 0;
     while (Have < Want) {
       DWORD Got = 0;
@@ -63,7 +73,7 @@ std::string EncodeFile(const std::string& Path) {
     if (Have < Want) break;
     Left -= Have;
   }
-  Text.resize(static_cast<size_t>(Out - Text.data()));
+  *Out = '\0';
   return Text;
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "HostTest.h"
 #include "ReferenceBase64.h"
 #include "UEntryPoints.h"
 #include "UIsHostAliveActionExec.h"
@@ -37,6 +38,33 @@ TEST(Base64Pieces, EncodingInPiecesOfWholeGroupsGivesTheSameText) {
       Out = xt::Base64EncodeTo(Bytes.data() + At, std::min(Piece, Bytes.size() - At), Out);
     EXPECT_EQ(static_cast<size_t>(Out - Text.data()), Whole.size());
     EXPECT_EQ(Text, Whole) << Piece;
+  }
+}
+
+// Every coder this processor can run agrees with the reference for every
+// length 0-300 and every alignment of input and output within 32 bytes,
+// and writes nothing past its text.
+TEST(Base64Pieces, EveryCoderGivesTheSameText) {
+  const std::string Bytes = RandomBytes(300 + 32, 11);
+  for (const auto Coder : {xt::TBase64Coder::Plain, xt::TBase64Coder::Ssse3,
+                           xt::TBase64Coder::Avx2}) {
+    const int Number = static_cast<int>(Coder);
+    if (!xt::Base64CanRun(Coder)) {
+      std::printf("coder %d cannot run here\n", Number);
+      continue;
+    }
+    for (size_t Size = 0; Size <= 300; ++Size) {
+      for (size_t Shift = 0; Shift < 32; ++Shift) {
+        const std::string_view In(Bytes.data() + Shift, Size);
+        const std::string Want = nettest::ReferenceBase64(In);
+        std::string Room(420 + 32, '#');
+        char* const Out = Room.data() + (Shift * 7) % 32;
+        ASSERT_EQ(xt::Base64EncodeWith(Coder, In.data(), Size, Out), Out + Want.size())
+            << Number << ": " << Size << "/" << Shift;
+        ASSERT_EQ(std::string_view(Out, Want.size()), Want) << Number << ": " << Size << "/" << Shift;
+        ASSERT_EQ(Out[Want.size()], '#') << Number << ": " << Size << "/" << Shift;
+      }
+    }
   }
 }
 
@@ -66,18 +94,12 @@ TEST(Base64Pieces, DecodingInAnyPiecesGivesTheSameBytes) {
 // A zero-terminated text is read up to its terminator and no further: each
 // text ends right before a page that cannot be read, at every alignment.
 TEST(Base64Pieces, ZeroEndedTextsAreNotReadPastTheirEnd) {
-  SYSTEM_INFO Info;
-  GetSystemInfo(&Info);
-  const size_t Page = Info.dwPageSize;
-  char* const Base = static_cast<char*>(
-      VirtualAlloc(nullptr, 2 * Page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-  ASSERT_NE(Base, nullptr);
-  DWORD Old = 0;
-  ASSERT_TRUE(VirtualProtect(Base + Page, Page, PAGE_NOACCESS, &Old));
+  const xttest::TGuardedPage Guard;
+  ASSERT_NE(Guard.End(), nullptr);
   const std::string Long = xt::Base64Encode(RandomBytes(40, 9));
   for (size_t Size = 0; Size <= Long.size(); ++Size) {
     const std::string Text = Long.substr(0, Size);
-    char* const At = Base + Page - Size - 1;
+    char* const At = Guard.End() - Size - 1;
     std::memcpy(At, Text.c_str(), Size + 1);
     for (const size_t Piece : {1u, 5u, 1000u}) {
       xt::TBase64Decoder Decoder;
@@ -89,7 +111,6 @@ TEST(Base64Pieces, ZeroEndedTextsAreNotReadPastTheirEnd) {
       EXPECT_EQ(Out, xt::Base64Decode(Text)) << Size << " in pieces of " << Piece;
     }
   }
-  VirtualFree(Base, 0, MEM_RELEASE);
 }
 
 // ---- Resolution and echo messages ----------------------------------------------

@@ -57,6 +57,20 @@ TempDir::~TempDir() {
   SHFileOperationA(&Op);
 }
 
+TGuardedPage::TGuardedPage() {
+  SYSTEM_INFO Info;
+  GetSystemInfo(&Info);
+  const size_t Page = Info.dwPageSize;
+  Block = static_cast<char*>(
+      VirtualAlloc(nullptr, 2 * Page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  DWORD Old = 0;
+  if (Block && VirtualProtect(Block + Page, Page, PAGE_NOACCESS, &Old)) Last = Block + Page;
+}
+
+TGuardedPage::~TGuardedPage() {
+  if (Block) VirtualFree(Block, 0, MEM_RELEASE);
+}
+
 void WriteFileBytes(const std::string& Path, const std::string& Bytes) {
   std::ofstream File(Path, std::ios::binary | std::ios::trunc);
   File << Bytes;

@@ -48,6 +48,22 @@ class TempDir {
   std::string Root;
 };
 
+// One readable page followed by one nobody may read, for tests that a
+// routine reads nothing past the end of its data: End() is the first byte
+// that cannot be read (null if the pages could not be had).
+class TGuardedPage {
+ public:
+  TGuardedPage();
+  ~TGuardedPage();
+  TGuardedPage(const TGuardedPage&) = delete;
+  TGuardedPage& operator=(const TGuardedPage&) = delete;
+  char* End() const { return Last; }
+
+ private:
+  char* Block = nullptr;
+  char* Last = nullptr;
+};
+
 // Writes bytes to a file, replacing it; reads a whole file ("" if missing).
 void WriteFileBytes(const std::string& Path, const std::string& Bytes);
 std::string ReadFileBytes(const std::string& Path);
