@@ -16,6 +16,7 @@
 #include "UDialogCommon.h"
 #include "UOwned.h"
 #include "UUtilities.h"
+#include "UWholeSplit.h"
 
 namespace xt {
 
@@ -267,7 +268,8 @@ bool CanMultiSelect(TFileDialogMember Member) {
 
 std::string FileDialogFilter(std::string_view Text) {
   if (Text.empty()) return {};
-  TArrayStrings Parts = SplitString("|", Text);
+  // A second byte 0x7C of a double-byte character is no "|".
+  TArrayStrings Parts = SplitStringWhole("|", Text, IsAnsiLeadByte);
   if (Parts.size() % 2) Parts.pop_back();
   if (Parts.empty()) return {};
   std::string List;
@@ -279,9 +281,18 @@ std::string FileDialogFilter(std::string_view Text) {
   return List;
 }
 
+namespace {
+
+// True when the last byte of Path is a backslash of its own, not the second
+// byte of a double-byte character.
+bool EndsInBackslash(std::string_view Path) {
+  return !Path.empty() && Path.back() == '\\' && LastPathDelimiter(Path) == Path.size() - 1;
+}
+
+}  // namespace
+
 std::string FileDialogStartFolder(std::string_view Folder) {
-  if (Folder.size() >= 1 && Folder.back() == '\\' &&
-      !(Folder.size() >= 2 && Folder[Folder.size() - 2] == ':'))
+  if (EndsInBackslash(Folder) && !(Folder.size() >= 2 && Folder[Folder.size() - 2] == ':'))
     Folder.remove_suffix(1);
   return std::string(Folder);
 }
@@ -308,7 +319,7 @@ bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings
     return true;
   }
   std::string Folder = Items.front();
-  if (!Folder.empty() && Folder.back() != '\\') Folder += '\\';
+  if (!Folder.empty() && !EndsInBackslash(Folder)) Folder += '\\';
   for (size_t I = 1; I < Items.size(); ++I) {
     const std::string& Name = Items[I];
     const bool Full = (Name.size() >= 2 && Name[1] == ':') ||
