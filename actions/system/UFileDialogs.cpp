@@ -297,7 +297,8 @@ std::string FileDialogStartFolder(std::string_view Folder) {
   return std::string(Folder);
 }
 
-bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings& Files) {
+bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, size_t FileOffset,
+                   TArrayStrings& Files) {
   Files.clear();
   TArrayStrings Items;
   if (Explorer) {
@@ -311,6 +312,10 @@ bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings
   } else {
     const size_t Length = strnlen(Buffer, Size);
     if (Length == Size) return false;
+    if (FileOffset > 0 && FileOffset <= Length && Buffer[FileOffset - 1] != ' ') {
+      Files.emplace_back(Buffer, Length);
+      return true;
+    }
     for (const std::string& Item : SplitString(" ", std::string_view(Buffer, Length)))
       if (!Item.empty()) Items.push_back(Item);
   }
@@ -386,7 +391,8 @@ bool ShowFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
   DWORD Error = Confirmed ? 0 : CommDlgExtendedError();
   // Some dialogs cut a list too long for the buffer instead of saying so.
   if (Confirmed && Multiple &&
-      !SelectedFiles(Buffer.data(), Buffer.size(), (Ofn.Flags & OFN_EXPLORER) != 0, Files))
+      !SelectedFiles(Buffer.data(), Buffer.size(), (Ofn.Flags & OFN_EXPLORER) != 0,
+                     Ofn.nFileOffset, Files))
     Error = FNERR_BUFFERTOOSMALL;
   if (!Confirmed || Error) {
     if (Error == FNERR_BUFFERTOOSMALL)

@@ -37,7 +37,7 @@ TEST(FileDialogRules932, TrailBytesAreNoDelimiters) {
 
   const std::string Buffer = "C:\\" + Hyo + "\0a.txt\0b.txt\0\0"s;
   xt::TArrayStrings Files;
-  ASSERT_TRUE(xt::SelectedFiles(Buffer.data(), Buffer.size(), true, Files));
+  ASSERT_TRUE(xt::SelectedFiles(Buffer.data(), Buffer.size(), true, 6, Files));
   EXPECT_EQ(Files, (xt::TArrayStrings{"C:\\" + Hyo + "\\a.txt", "C:\\" + Hyo + "\\b.txt"}));
 }
 
