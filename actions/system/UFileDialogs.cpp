@@ -227,7 +227,14 @@ UINT_PTR CALLBACK PreviewHook(HWND Child, UINT Message, WPARAM, LPARAM L) {
       char Path[MAX_PATH * 2] = {};
       const LRESULT Length = SendMessageA(GetParent(Child), CDM_GETFILEPATH,
                                           sizeof Path, reinterpret_cast<LPARAM>(Path));
-      ShowPicture(Child, *Preview, Length > 0 ? std::string(Path) : std::string());
+      // Nothing may unwind through the dialog's own frames: a preview that
+      // runs out of memory is not shown.
+      try {
+        ShowPicture(Child, *Preview, Length > 0 ? std::string(Path) : std::string());
+      } catch (const std::bad_alloc&) {
+        Preview->Picture.Reset();
+        Preview->Path.clear();
+      }
       return 0;
     }
     case WM_DRAWITEM: {
