@@ -178,6 +178,20 @@ TEST_F(DialogTest, FontDialogStartsAtTheFontText) {
   }
 }
 
+// Another style, size and effect, but the same face and script: the starting
+// font's character set stays.
+TEST_F(DialogTest, FontDialogStyleAndSizeAloneKeepTheCharacterSet) {
+  bool Picked = false;
+  EXPECT_TRUE(RunDialog(kFontDialog, {"DejaVu Sans|10|0,0,0", "F"}, [&](HWND Dialog) {
+    Picked = xttest::Pick(Dialog, cmb2, "Bold") && xttest::Pick(Dialog, cmb3, "14");
+    Check(Dialog, chx1);
+    Confirm(Dialog);
+  }));
+  EXPECT_TRUE(Picked);
+  EXPECT_EQ(Written(), Numbered("F", {"0,0,0", "DejaVu Sans", "14", "Bold+Strikeout",
+                                      "DEFAULT_CHARSET"}));
+}
+
 TEST_F(DialogTest, FontDialogWithTwoPartsStartsAtTheDefaultFont) {
   std::string Face;
   EXPECT_TRUE(RunDialog(kFontDialog, {"DejaVu Serif|12", "F"}, [&](HWND Dialog) {
