@@ -307,6 +307,14 @@ std::string FileDialogStartFolder(std::string_view Folder) {
 bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, size_t FileOffset,
                    TArrayStrings& Files) {
   Files.clear();
+  const size_t First = strnlen(Buffer, Size);
+  if (First == Size) return false;
+  // One file: its name starts inside the first text, after a backslash, not
+  // after the separator of a list. Whatever follows that text is not read.
+  if (FileOffset > 0 && FileOffset <= First && Buffer[FileOffset - 1] != ' ') {
+    Files.emplace_back(Buffer, First);
+    return true;
+  }
   TArrayStrings Items;
   if (Explorer) {
     size_t Start = 0;
@@ -317,13 +325,7 @@ bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, size_t FileOf
     }
     if (Start >= Size) return false;
   } else {
-    const size_t Length = strnlen(Buffer, Size);
-    if (Length == Size) return false;
-    if (FileOffset > 0 && FileOffset <= Length && Buffer[FileOffset - 1] != ' ') {
-      Files.emplace_back(Buffer, Length);
-      return true;
-    }
-    for (const std::string& Item : SplitString(" ", std::string_view(Buffer, Length)))
+    for (const std::string& Item : SplitString(" ", std::string_view(Buffer, First)))
       if (!Item.empty()) Items.push_back(Item);
   }
   if (Items.size() <= 1) {

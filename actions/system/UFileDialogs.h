@@ -37,9 +37,10 @@ std::string FileDialogStartFolder(std::string_view Folder);
 // or the folder followed by the names (explorer style: zero-separated and
 // ended by two zeros; classic style: separated by blanks). Names that are
 // full paths already are kept as they are. FileOffset is where the dialog
-// says the (first) name starts: in the classic style a name after a
-// backslash rather than a blank means one full path, blanks and all. False
-// when the list does not end inside the buffer (the dialog cut it short).
+// says the (first) name starts: a name inside the first text after a
+// backslash, rather than after a zero or a blank, means one full path,
+// blanks and all. False when the list does not end inside the buffer (the
+// dialog cut it short).
 bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, size_t FileOffset,
                    TArrayStrings& Files);
 

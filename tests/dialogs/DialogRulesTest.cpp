@@ -237,6 +237,8 @@ TEST(SelectedFiles, FolderAndNamesBecomeFullPaths) {
       {"C:\\D\\A.TXT\0"s, false, 5, {"C:\\D\\A.TXT"}},
       // One file in the classic style: its full path, blanks and all.
       {"C:\\my dir\\long name.txt\0"s, false, 10, {"C:\\my dir\\long name.txt"}},
+      // One file, and what an earlier text left behind it.
+      {"C:\\d\\a.txt\0ongername.txt\0\0"s, true, 5, {"C:\\d\\a.txt"}},
       {"\0\0"s, true, 0, {}},
   };
   for (const auto& C : Cases) {
