@@ -16,6 +16,7 @@
 #include "UDialogCommon.h"
 #include "UOwned.h"
 #include "UUtilities.h"
+#include "UWholeSplit.h"
 
 namespace xt {
 
@@ -226,7 +227,14 @@ UINT_PTR CALLBACK PreviewHook(HWND Child, UINT Message, WPARAM, LPARAM L) {
       char Path[MAX_PATH * 2] = {};
       const LRESULT Length = SendMessageA(GetParent(Child), CDM_GETFILEPATH,
                                           sizeof Path, reinterpret_cast<LPARAM>(Path));
-      ShowPicture(Child, *Preview, Length > 0 ? std::string(Path) : std::string());
+      // Nothing may unwind through the dialog's own frames: a preview that
+      // runs out of memory is not shown.
+      try {
+        ShowPicture(Child, *Preview, Length > 0 ? std::string(Path) : std::string());
+      } catch (const std::bad_alloc&) {
+        Preview->Picture.Reset();
+        Preview->Path.clear();
+      }
       return 0;
     }
     case WM_DRAWITEM: {
@@ -267,7 +275,8 @@ bool CanMultiSelect(TFileDialogMember Member) {
 
 std::string FileDialogFilter(std::string_view Text) {
   if (Text.empty()) return {};
-  TArrayStrings Parts = SplitString("|", Text);
+  // A second byte 0x7C of a double-byte character is no "|".
+  TArrayStrings Parts = SplitStringWhole("|", Text, IsAnsiLeadByte);
   if (Parts.size() % 2) Parts.pop_back();
   if (Parts.empty()) return {};
   std::string List;
@@ -279,15 +288,33 @@ std::string FileDialogFilter(std::string_view Text) {
   return List;
 }
 
+namespace {
+
+// True when the last byte of Path is a backslash of its own, not the second
+// byte of a double-byte character.
+bool EndsInBackslash(std::string_view Path) {
+  return !Path.empty() && Path.back() == '\\' && LastPathDelimiter(Path) == Path.size() - 1;
+}
+
+}  // namespace
+
 std::string FileDialogStartFolder(std::string_view Folder) {
-  if (Folder.size() >= 1 && Folder.back() == '\\' &&
-      !(Folder.size() >= 2 && Folder[Folder.size() - 2] == ':'))
+  if (EndsInBackslash(Folder) && !(Folder.size() >= 2 && Folder[Folder.size() - 2] == ':'))
     Folder.remove_suffix(1);
   return std::string(Folder);
 }
 
-bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings& Files) {
+bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, size_t FileOffset,
+                   TArrayStrings& Files) {
   Files.clear();
+  const size_t First = strnlen(Buffer, Size);
+  if (First == Size) return false;
+  // One file: its name starts inside the first text, after a backslash, not
+  // after the separator of a list. Whatever follows that text is not read.
+  if (FileOffset > 0 && FileOffset <= First && Buffer[FileOffset - 1] != ' ') {
+    Files.emplace_back(Buffer, First);
+    return true;
+  }
   TArrayStrings Items;
   if (Explorer) {
     size_t Start = 0;
@@ -298,9 +325,7 @@ bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings
     }
     if (Start >= Size) return false;
   } else {
-    const size_t Length = strnlen(Buffer, Size);
-    if (Length == Size) return false;
-    for (const std::string& Item : SplitString(" ", std::string_view(Buffer, Length)))
+    for (const std::string& Item : SplitString(" ", std::string_view(Buffer, First)))
       if (!Item.empty()) Items.push_back(Item);
   }
   if (Items.size() <= 1) {
@@ -308,7 +333,7 @@ bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings
     return true;
   }
   std::string Folder = Items.front();
-  if (!Folder.empty() && Folder.back() != '\\') Folder += '\\';
+  if (!Folder.empty() && !EndsInBackslash(Folder)) Folder += '\\';
   for (size_t I = 1; I < Items.size(); ++I) {
     const std::string& Name = Items[I];
     const bool Full = (Name.size() >= 2 && Name[1] == ':') ||
@@ -375,7 +400,8 @@ bool ShowFileDialog(TFileDialogMember Member, PChar FileName, PChar DefaultExt,
   DWORD Error = Confirmed ? 0 : CommDlgExtendedError();
   // Some dialogs cut a list too long for the buffer instead of saying so.
   if (Confirmed && Multiple &&
-      !SelectedFiles(Buffer.data(), Buffer.size(), (Ofn.Flags & OFN_EXPLORER) != 0, Files))
+      !SelectedFiles(Buffer.data(), Buffer.size(), (Ofn.Flags & OFN_EXPLORER) != 0,
+                     Ofn.nFileOffset, Files))
     Error = FNERR_BUFFERTOOSMALL;
   if (!Confirmed || Error) {
     if (Error == FNERR_BUFFERTOOSMALL)

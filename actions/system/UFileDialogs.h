@@ -36,9 +36,13 @@ std::string FileDialogStartFolder(std::string_view Folder);
 // The files of a multiple selection: the buffer holds either one full path
 // or the folder followed by the names (explorer style: zero-separated and
 // ended by two zeros; classic style: separated by blanks). Names that are
-// full paths already are kept as they are. False when the list does not
-// end inside the buffer (the dialog cut it short).
-bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, TArrayStrings& Files);
+// full paths already are kept as they are. FileOffset is where the dialog
+// says the (first) name starts: a name inside the first text after a
+// backslash, rather than after a zero or a blank, means one full path,
+// blanks and all. False when the list does not end inside the buffer (the
+// dialog cut it short).
+bool SelectedFiles(const char* Buffer, size_t Size, bool Explorer, size_t FileOffset,
+                   TArrayStrings& Files);
 
 // The size of the dialog's name buffer, in characters.
 constexpr size_t kFileDialogBufferChars = 256 * 1024;

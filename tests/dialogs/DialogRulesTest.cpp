@@ -226,19 +226,24 @@ TEST(SelectedFiles, FolderAndNamesBecomeFullPaths) {
   const struct {
     std::string Buffer;
     bool Explorer;
+    size_t FileOffset;
     TArrayStrings Files;
   } Cases[] = {
-      {"C:\\d\\a.txt\0\0"s, true, {"C:\\d\\a.txt"}},
-      {"C:\\d\0a.txt\0b.txt\0\0"s, true, {"C:\\d\\a.txt", "C:\\d\\b.txt"}},
-      {"C:\\\0a.txt\0b.txt\0\0"s, true, {"C:\\a.txt", "C:\\b.txt"}},
-      {"C:\\d\0a.txt\0E:\\x.txt\0\0"s, true, {"C:\\d\\a.txt", "E:\\x.txt"}},
-      {"C:\\D a.txt b.txt\0"s, false, {"C:\\D\\a.txt", "C:\\D\\b.txt"}},
-      {"C:\\D\\A.TXT\0"s, false, {"C:\\D\\A.TXT"}},
-      {"\0\0"s, true, {}},
+      {"C:\\d\\a.txt\0\0"s, true, 5, {"C:\\d\\a.txt"}},
+      {"C:\\d\0a.txt\0b.txt\0\0"s, true, 5, {"C:\\d\\a.txt", "C:\\d\\b.txt"}},
+      {"C:\\\0a.txt\0b.txt\0\0"s, true, 4, {"C:\\a.txt", "C:\\b.txt"}},
+      {"C:\\d\0a.txt\0E:\\x.txt\0\0"s, true, 5, {"C:\\d\\a.txt", "E:\\x.txt"}},
+      {"C:\\D a.txt b.txt\0"s, false, 5, {"C:\\D\\a.txt", "C:\\D\\b.txt"}},
+      {"C:\\D\\A.TXT\0"s, false, 5, {"C:\\D\\A.TXT"}},
+      // One file in the classic style: its full path, blanks and all.
+      {"C:\\my dir\\long name.txt\0"s, false, 10, {"C:\\my dir\\long name.txt"}},
+      // One file, and what an earlier text left behind it.
+      {"C:\\d\\a.txt\0ongername.txt\0\0"s, true, 5, {"C:\\d\\a.txt"}},
+      {"\0\0"s, true, 0, {}},
   };
   for (const auto& C : Cases) {
     TArrayStrings Files{"old"};
-    EXPECT_TRUE(SelectedFiles(C.Buffer.data(), C.Buffer.size(), C.Explorer, Files));
+    EXPECT_TRUE(SelectedFiles(C.Buffer.data(), C.Buffer.size(), C.Explorer, C.FileOffset, Files));
     EXPECT_EQ(Files, C.Files);
   }
   // Lists that do not end inside the buffer.
@@ -247,7 +252,7 @@ TEST(SelectedFiles, FolderAndNamesBecomeFullPaths) {
                                          std::pair{"C:\\d\0"s, true},
                                          std::pair{"C:\\D a.txt"s, false}}) {
     TArrayStrings Files;
-    EXPECT_FALSE(SelectedFiles(Buffer.data(), Buffer.size(), Explorer, Files)) << Buffer;
+    EXPECT_FALSE(SelectedFiles(Buffer.data(), Buffer.size(), Explorer, 5, Files)) << Buffer;
   }
 }
 

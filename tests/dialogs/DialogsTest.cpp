@@ -178,6 +178,20 @@ TEST_F(DialogTest, FontDialogStartsAtTheFontText) {
   }
 }
 
+// Another style, size and effect, but the same face and script: the starting
+// font's character set stays.
+TEST_F(DialogTest, FontDialogStyleAndSizeAloneKeepTheCharacterSet) {
+  bool Picked = false;
+  EXPECT_TRUE(RunDialog(kFontDialog, {"DejaVu Sans|10|0,0,0", "F"}, [&](HWND Dialog) {
+    Picked = xttest::Pick(Dialog, cmb2, "Bold") && xttest::Pick(Dialog, cmb3, "14");
+    Check(Dialog, chx1);
+    Confirm(Dialog);
+  }));
+  EXPECT_TRUE(Picked);
+  EXPECT_EQ(Written(), Numbered("F", {"0,0,0", "DejaVu Sans", "14", "Bold+Strikeout",
+                                      "DEFAULT_CHARSET"}));
+}
+
 TEST_F(DialogTest, FontDialogWithTwoPartsStartsAtTheDefaultFont) {
   std::string Face;
   EXPECT_TRUE(RunDialog(kFontDialog, {"DejaVu Serif|12", "F"}, [&](HWND Dialog) {
@@ -389,18 +403,27 @@ TEST_F(FileDialogTest, ChosenFilesAsOnePathOrNumberedPaths) {
 }
 
 TEST_F(FileDialogTest, ClassicDialogWithOldStyleWord) {
-  const std::string A = Dir.File("a.txt"), B = Dir.File("b.txt");
+  // One file chosen in a folder with a blank in its name: its full path,
+  // not pieces of it.
+  const std::string Folder = Dir.File("my folder");
+  ASSERT_TRUE(CreateDirectoryA(Folder.c_str(), nullptr));
+  xttest::WriteFileBytes(Folder + "\\long name.txt", "l");
   for (const char* Words : {"ofOldStyleDialog", "ofOldStyleDialog ofAllowMultiSelect"}) {
-    bool Classic = false;
-    EXPECT_TRUE(RunDialog(kOpenFileDialog, Params(Words), [&](HWND Dialog) {
-      Classic = GetDlgItem(Dialog, edt1) && !GetDlgItem(Dialog, cmb13);
-      xttest::Type(Dialog, edt1, "a.txt", 0);
-      Confirm(Dialog);
-    }));
-    EXPECT_TRUE(Classic) << Words;
-    // The classic dialog gives short names; this one has none shorter.
-    const bool Multi = std::string(Words).find("Multi") != std::string::npos;
-    EXPECT_EQ(Written(), (Writes{{Multi ? "R0" : "R", A}})) << Words;
+    for (const char* Name : {"a.txt", "long name.txt"}) {
+      std::vector<std::string> P = Params(Words);
+      if (Name[0] == 'l') P[4] = Folder;
+      bool Classic = false;
+      EXPECT_TRUE(RunDialog(kOpenFileDialog, P, [&](HWND Dialog) {
+        Classic = GetDlgItem(Dialog, edt1) && !GetDlgItem(Dialog, cmb13);
+        xttest::Type(Dialog, edt1, Name, 0);
+        Confirm(Dialog);
+      }));
+      EXPECT_TRUE(Classic) << Words;
+      // The classic dialog of this platform gives the one file's long path.
+      const bool Multi = std::string(Words).find("Multi") != std::string::npos;
+      const std::string Path = (Name[0] == 'l' ? Folder : Dir.Path()) + "\\" + Name;
+      EXPECT_EQ(Written(), (Writes{{Multi ? "R0" : "R", Path}})) << Words << " " << Name;
+    }
   }
 }
 
