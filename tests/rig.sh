@@ -33,6 +33,10 @@ setup)
   for name in wineprefix "$@"; do
     XT_WINEPREFIX="$dir/$name" "$wrun" wineboot -i >"$dir/wineboot.log" 2>&1 ||
       { cat "$dir/wineboot.log"; exit 1; }
+    # The display has no window manager: Wine must not wait for one (up to
+    # two seconds for every window it hides), so no window is handed to one.
+    XT_WINEPREFIX="$dir/$name" "$wrun" reg add 'HKCU\Software\Wine\X11 Driver' \
+      /v Managed /d N /f >/dev/null 2>&1
     WINEPREFIX="$dir/$name" wineserver -p
     echo "prefix $dir/$name"
   done

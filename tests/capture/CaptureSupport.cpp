@@ -155,9 +155,4 @@ bool WaitUntil(const std::function<bool()>& Condition) {
   return false;
 }
 
-namespace {
-// Before the program's first window.
-UnmanagedWindows TheUnmanagedWindows;
-}  // namespace
-
 }  // namespace xttest

@@ -35,45 +35,7 @@ HWND FindWindowWhere(HWND Parent, const WindowTest& Test) {
   return S.Found;
 }
 
-// Wine waits for a window manager on every hide unless the program's
-// windows are its own. The setting is read when the display driver starts,
-// which happens before a test program's own code runs; so a program that
-// finds the setting missing makes it, runs itself again in a child process
-// that sees it from the start, removes it and ends with the child's code.
-void RunAgainUnmanaged() {
-  char Path[MAX_PATH];
-  const std::string Exe(Path, GetModuleFileNameA(nullptr, Path, MAX_PATH));
-  const std::string Key = "Software\\Wine\\AppDefaults\\" + Exe.substr(Exe.find_last_of("\\/") + 1);
-  const std::string DriverKey = Key + "\\X11 Driver";
-  HKEY K;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, DriverKey.c_str(), 0, KEY_READ, &K) == ERROR_SUCCESS) {
-    RegCloseKey(K);
-    return;
-  }
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, DriverKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                      nullptr, &K, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExA(K, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-  RegCloseKey(K);
-  STARTUPINFOA Start{};
-  Start.cb = sizeof Start;
-  PROCESS_INFORMATION Child{};
-  DWORD Code = 1;
-  if (CreateProcessA(Exe.c_str(), GetCommandLineA(), nullptr, nullptr, TRUE, 0, nullptr,
-                     nullptr, &Start, &Child)) {
-    WaitForSingleObject(Child.hProcess, INFINITE);
-    GetExitCodeProcess(Child.hProcess, &Code);
-    CloseHandle(Child.hThread);
-    CloseHandle(Child.hProcess);
-  }
-  RegDeleteKeyA(HKEY_CURRENT_USER, DriverKey.c_str());
-  RegDeleteKeyA(HKEY_CURRENT_USER, Key.c_str());
-  ExitProcess(Code);
-}
-
 }  // namespace
-
-void UseUnmanagedWindows() { RunAgainUnmanaged(); }
 
 HWND FindDialogOf(DWORD ThreadId) {
   return FindWindowWhere(nullptr, [&](HWND Wnd, const std::string& Class) {

@@ -54,9 +54,5 @@ std::string ControlText(HWND Control);
 // Waits (by polling) until Test holds, at most about Seconds; false if not.
 bool WaitFor(const std::function<bool()>& Test, int Seconds = 20);
 
-// Keeps this program's windows away from a window manager: without one on
-// the rig's display, Wine would wait for it on every hide. Call it before
-// main() (from a static initialiser): it may run the program again.
-void UseUnmanagedWindows();
 
 }  // namespace xttest

@@ -17,8 +17,6 @@ namespace {
 using namespace std::string_literals;
 using xttest::Writes;
 
-const bool TheUnmanagedWindows = (xttest::UseUnmanagedWindows(), true);
-
 // "表" (0x95 0x5C) ends in the backslash's code, "ポ" (0x83 0x7C) in that of "|".
 const std::string Hyo = "\x95\x5C", Po = "\x83\x7C";
 

@@ -28,8 +28,6 @@ constexpr int32_t kFontDialog = 43, kColorDialog = 44, kFolderDialog = 45,
                   kOpenFileDialog = 46, kSaveFileDialog = 47, kOpenImageDialog = 48,
                   kSaveImageDialog = 49;
 
-const bool TheUnmanagedWindows = (xttest::UseUnmanagedWindows(), true);
-
 // The host's main window: active on the test's thread, so the dialogs take
 // it as their owner.
 class DialogTest : public xttest::HostTest {

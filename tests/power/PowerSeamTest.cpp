@@ -18,8 +18,6 @@ namespace {
 
 using xttest::SystemText;
 
-xttest::UnmanagedWindows TheUnmanagedWindows;
-
 // What the recorder saw, in order, and how it answers.
 struct TRecorder {
   std::vector<std::string> Calls;

@@ -14,9 +14,6 @@ namespace {
 
 using xttest::HostTest;
 
-// Keeps Wine from waiting for a window manager at every hide.
-xttest::UnmanagedWindows TheUnmanagedWindows;
-
 constexpr int32_t kHideCursor = 25, kShowCursor = 26, kHidePublication = 31,
                   kShowPublication = 32, kHideFromTaskbar = 33, kShowOnTaskbar = 34;
 

@@ -16,8 +16,6 @@ namespace {
 
 using xttest::HostTest;
 
-xttest::UnmanagedWindows TheUnmanagedWindows;
-
 constexpr int32_t kShellAbout = 50, kErrorMessage = 61, kMemoryStatus = 64,
                   kRefreshDesktop = 68, kKeyboardState = 69;
 

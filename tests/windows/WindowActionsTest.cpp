@@ -16,8 +16,6 @@ using xttest::HostTest;
 using xttest::SystemText;
 using xttest::Writes;
 
-xttest::UnmanagedWindows TheUnmanagedWindows;
-
 constexpr int32_t kHideCaption = 104, kShowCaption = 105, kGetPos = 106, kSetPos = 107,
                   kGetSize = 108, kSetSize = 109, kButtons = 110;
 
