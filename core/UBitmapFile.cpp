@@ -10,6 +10,50 @@
 
 namespace xt {
 
+namespace {
+
+// The depth a file gets for a bitmap of that many bits per pixel: 15 bits
+// are stored as 16, depths without a BMP form of their own as 32.
+uint16_t FileBitDepth(int Bits) {
+  if (Bits == 15) return 16;
+  if (Bits != 1 && Bits != 4 && Bits != 8 && Bits != 16 && Bits != 24 &&
+      Bits != 32)
+    return 32;
+  return static_cast<uint16_t>(Bits);
+}
+
+// Creates (or replaces) the file and writes the headers and the pixels.
+TBitmapSave WriteBitmapFile(const std::string& Path, const std::string& Head,
+                            const std::vector<uint8_t>& Pixels) {
+  TBitmapSave Result;
+  THandle Out(CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!Out) {
+    Result.ErrorCode = GetLastError();
+    return Result;
+  }
+  Result.Created = true;
+  const auto WriteAll = [&](const void* Data, size_t Size) {
+    const auto* P = static_cast<const uint8_t*>(Data);
+    while (Size > 0) {
+      const DWORD Chunk = Size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(Size);
+      DWORD Done = 0;
+      if (!WriteFile(Out.Get(), P, Chunk, &Done, nullptr) || Done == 0) return false;
+      P += Done;
+      Size -= Done;
+    }
+    return true;
+  };
+  if (!WriteAll(Head.data(), Head.size()) || !WriteAll(Pixels.data(), Pixels.size())) {
+    Result.ErrorCode = GetLastError();
+    return Result;
+  }
+  Result.Ok = true;
+  return Result;
+}
+
+}  // namespace
+
 TBitmapSave SaveBitmapFile(const std::string& Path, void* Bitmap) {
   TBitmapSave Result;
   const HBITMAP Bmp = static_cast<HBITMAP>(Bitmap);
@@ -18,12 +62,8 @@ TBitmapSave SaveBitmapFile(const std::string& Path, void* Bitmap) {
     Result.ErrorCode = ERROR_INVALID_HANDLE;
     return Result;
   }
-  // The depth the file gets: the bitmap's own; 15 bits are stored as 16.
-  uint16_t Bits = Info.bmBitsPixel;
-  if (Bits == 15) Bits = 16;
-  if (Bits != 1 && Bits != 4 && Bits != 8 && Bits != 16 && Bits != 24 &&
-      Bits != 32)
-    Bits = 32;
+  // The depth the file gets: the bitmap's own.
+  const uint16_t Bits = FileBitDepth(Info.bmBitsPixel);
   const uint32_t Colours = Bits <= 8 ? (1u << Bits) : 0;
 
   // A 16-bit DIB section with 5-6-5 masks keeps them; other 16-bit
@@ -78,30 +118,17 @@ TBitmapSave SaveBitmapFile(const std::string& Path, void* Bitmap) {
   File.append(reinterpret_cast<const char*>(Table),
               BitFields ? sizeof Masks : Colours * sizeof(RGBQUAD));
 
-  THandle Out(CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!Out) {
-    Result.ErrorCode = GetLastError();
-    return Result;
-  }
-  Result.Created = true;
-  const auto WriteAll = [&](const void* Data, size_t Size) {
-    const auto* P = static_cast<const uint8_t*>(Data);
-    while (Size > 0) {
-      const DWORD Chunk = Size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(Size);
-      DWORD Done = 0;
-      if (!WriteFile(Out.Get(), P, Chunk, &Done, nullptr) || Done == 0) return false;
-      P += Done;
-      Size -= Done;
-    }
-    return true;
-  };
-  if (!WriteAll(File.data(), File.size()) || !WriteAll(Pixels.data(), Pixels.size())) {
-    Result.ErrorCode = GetLastError();
-    return Result;
-  }
-  Result.Ok = true;
-  return Result;
+  return WriteBitmapFile(Path, File, Pixels);
+}
+
+TBitmapSave SaveEmptyBitmapFile(const std::string& Path, int32_t Width,
+                                int32_t Height, int BitsPerPixel) {
+  const uint16_t Bits = FileBitDepth(BitsPerPixel);
+  const uint32_t Colours = Bits <= 8 ? (1u << Bits) : 0;
+  std::string File = BitmapFileHeaders(Width < 0 ? 0 : Width, Height < 0 ? 0 : Height,
+                                       Bits, Colours, false);
+  File.append(Colours * sizeof(RGBQUAD), '\0');
+  return WriteBitmapFile(Path, File, {});
 }
 
 }  // namespace xt

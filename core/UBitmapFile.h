@@ -34,4 +34,9 @@ struct TBitmapSave {
 // bitmap must not be selected into a device context while this runs.
 TBitmapSave SaveBitmapFile(const std::string& Path, void* Bitmap);
 
+// Writes a BMP file of a picture without pixels (a width or a height of 0)
+// at that depth, replacing any file there: GDI makes no bitmap that small.
+TBitmapSave SaveEmptyBitmapFile(const std::string& Path, int32_t Width,
+                                int32_t Height, int BitsPerPixel);
+
 }  // namespace xt

@@ -34,19 +34,22 @@ LRESULT CALLBACK HintProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
     case WM_PAINT: {
       PAINTSTRUCT Paint;
       const HDC Dc = BeginPaint(Wnd, &Paint);
-      RECT Client;
-      GetClientRect(Wnd, &Client);
-      const TGdiObject Brush(
-          CreateSolidBrush(ColorToRgb(ApplicationHintColor())));
-      FillRect(Dc, &Client, static_cast<HBRUSH>(Brush.Get()));
-      char Text[256];
-      const int Length = GetWindowTextA(Wnd, Text, sizeof Text);
-      const TSelection Font(
-          Dc, reinterpret_cast<HGDIOBJ>(GetWindowLongPtrA(Wnd, GWLP_USERDATA)));
-      SetBkMode(Dc, TRANSPARENT);
-      SetTextColor(Dc, GetSysColor(COLOR_INFOTEXT));
-      DrawTextA(Dc, Text, Length, &Client,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      {
+        RECT Client;
+        GetClientRect(Wnd, &Client);
+        const TGdiObject Brush(
+            CreateSolidBrush(ColorToRgb(ApplicationHintColor())));
+        FillRect(Dc, &Client, static_cast<HBRUSH>(Brush.Get()));
+        char Text[256];
+        const int Length = GetWindowTextA(Wnd, Text, sizeof Text);
+        // The font goes back out of the DC before the DC is given back.
+        const TSelection Font(
+            Dc, reinterpret_cast<HGDIOBJ>(GetWindowLongPtrA(Wnd, GWLP_USERDATA)));
+        SetBkMode(Dc, TRANSPARENT);
+        SetTextColor(Dc, GetSysColor(COLOR_INFOTEXT));
+        DrawTextA(Dc, Text, Length, &Client,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      }
       EndPaint(Wnd, &Paint);
       return 0;
     }

@@ -27,6 +27,14 @@ uint32_t CaptureWindow(HWND Window, const std::string& Path) {
     return LastErrorOr(ERROR_INVALID_WINDOW_HANDLE);
   const int Width = Bounds.right - Bounds.left;
   const int Height = Bounds.bottom - Bounds.top;
+  if (Width <= 0 || Height <= 0) {
+    // Nothing to copy: a compatible bitmap that small would be a 1 by 1
+    // monochrome one, so the file says the window's own size instead.
+    const TBitmapSave Saved = SaveEmptyBitmapFile(
+        Path, Width, Height,
+        GetDeviceCaps(Source.Get(), BITSPIXEL) * GetDeviceCaps(Source.Get(), PLANES));
+    return Saved.Ok ? 0 : Saved.ErrorCode;
+  }
   // Compatible with the window's device context: the screen's colour depth.
   const TGdiObject Picture(CreateCompatibleBitmap(Source.Get(), Width, Height));
   if (!Picture) return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);

@@ -157,6 +157,8 @@ TEST_F(FormRows, EventsMoveBetweenTheStates) {
        "selected", xt::mrNone, "300,300 - 100,50"},
       {"right press and release keep the rectangle", Selected,
        {{S::Right, 300, 300}, {S::Up, 300, 300}}, "selected", xt::mrNone, ""},
+      {"another button released during a drag ends it", Dragging,
+       {{S::Right, 200, 150}, {S::Up, 200, 150}}, "selected", xt::mrNone, ""},
       {"middle press keeps the crosshair", None,
        {{S::Move, 50, 60}, {S::Middle, 50, 60}, {S::Up, 50, 60}}, "crosshair",
        xt::mrNone, ""},

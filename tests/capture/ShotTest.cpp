@@ -57,6 +57,22 @@ TEST_F(Shots, HandleShotWritesTheWindowsPixels) {
   ExpectSolid(ReadBmp(Path), Bounds, Colour);
 }
 
+TEST_F(Shots, AWindowWithoutAreaGivesAPictureOfItsOwnSize) {
+  const struct { int Width, Height; } Sizes[] = {{0, 10}, {12, 0}, {0, 0}};
+  for (const auto& S : Sizes) {
+    TTestWindow Window(50, 50, S.Width, S.Height, RGB(1, 2, 3));
+    const std::string Path = Dir.File("empty.bmp");
+    EXPECT_EQ(Exec(kHandleShot, {Path, HandleText(Window.Handle()), "R"}), 1u);
+    EXPECT_EQ(Written(), (Writes{{"R", "True"}}));
+    const BmpImage Bmp = ReadBmp(Path);
+    ASSERT_TRUE(Bmp.Valid) << S.Width << "x" << S.Height;
+    EXPECT_EQ(Bmp.Width, S.Width);
+    EXPECT_EQ(Bmp.Height, S.Height);
+    EXPECT_EQ(Bmp.Bits, xttest::ScreenBitCount());
+    EXPECT_EQ(Bmp.Bytes.size(), Bmp.Offset);  // no pixels
+  }
+}
+
 TEST_F(Shots, HandleTextsAreReadAsIntegerTexts) {
   TTestWindow Window(300, 200, 40, 30, RGB(1, 2, 3));
   ASSERT_TRUE(Window.WaitShown());
