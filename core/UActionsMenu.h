@@ -30,7 +30,7 @@ struct TActionRow {
   PChar Hint;  // empty for a header
   uint8_t Kinds[kMaxActionParams];
   uint8_t Count;
-  TActionInvoker Invoke;  // null for a header or an action not built yet
+  TActionInvoker Invoke;  // null for a header
 };
 
 // All rows in registration order.
@@ -85,13 +85,6 @@ bool Invoke(PChar* Slots) {
 
 constexpr TActionRow Header(PChar Category) {
   return TActionRow{0, Category, "", {pkNone}, 0, nullptr};
-}
-
-// An action whose execute routine is not built yet: it answers false.
-template <int32_t Id, uint8_t... K>
-constexpr TActionRow Pending(PChar Name, PChar Hint) {
-  static_assert(sizeof...(K) <= kMaxActionParams);
-  return TActionRow{Id, Name, Hint, {K...}, sizeof...(K), nullptr};
 }
 
 // An action bound to its execute routine.
