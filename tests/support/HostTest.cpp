@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -46,6 +47,18 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  // A file dialog may have made a folder inside this one the current
+  // folder, which would keep it from being removed: step out first.
+  char Current[MAX_PATH * 2] = {};
+  const DWORD Length = GetCurrentDirectoryA(sizeof Current, Current);
+  if (Length > 0 && Length < sizeof Current &&
+      CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, Current,
+                     static_cast<int>(std::min<size_t>(Length, Root.size())), Root.c_str(),
+                     static_cast<int>(Root.size())) == CSTR_EQUAL &&
+      (Length == Root.size() || Current[Root.size()] == '\\')) {
+    char Base[MAX_PATH];
+    if (GetTempPathA(MAX_PATH, Base)) SetCurrentDirectoryA(Base);
+  }
   // Double zero-terminated list for the shell's delete.
   std::string From = Root;
   From.push_back('\0');
