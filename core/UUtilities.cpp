@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "UGlobals.h"
+#include "UOwned.h"
 #include "URStrings.h"
 #include "USehBoundary.h"
 
@@ -26,13 +26,6 @@ struct HostTextSlot {
   ~HostTextSlot() { FreeHostText(Text); }
   std::string Value() const { return Text ? std::string(Text) : std::string(); }
 };
-
-struct HandleCloser {
-  void operator()(HANDLE H) const {
-    if (H && H != INVALID_HANDLE_VALUE) CloseHandle(H);
-  }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
 }  // namespace
 
@@ -234,18 +227,18 @@ bool FileExists(const std::string& Path) {
 }
 
 bool ReadWholeFile(const std::string& Path, std::string& Data) {
-  UniqueHandle File(CreateFileA(Path.c_str(), GENERIC_READ,
+  THandle File(CreateFileA(Path.c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (File.get() == INVALID_HANDLE_VALUE) return false;
+  if (!File) return false;
   LARGE_INTEGER Size;
-  if (!GetFileSizeEx(File.get(), &Size) || Size.QuadPart > 0x7FFFFFF0) return false;
+  if (!GetFileSizeEx(File.Get(), &Size) || Size.QuadPart > 0x7FFFFFF0) return false;
   Data.assign(static_cast<size_t>(Size.QuadPart), '\0');
   size_t Done = 0;
   while (Done < Data.size()) {
     DWORD Got = 0;
     const DWORD Want = static_cast<DWORD>(std::min<size_t>(Data.size() - Done, 1u << 24));
-    if (!ReadFile(File.get(), Data.data() + Done, Want, &Got, nullptr)) return false;
+    if (!ReadFile(File.Get(), Data.data() + Done, Want, &Got, nullptr)) return false;
     if (Got == 0) break;
     Done += Got;
   }
@@ -259,11 +252,11 @@ bool WriteTextLines(const std::string& Path, const TArrayStrings& Lines) {
     Data += Line;
     Data += "\r\n";
   }
-  UniqueHandle File(CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr,
+  THandle File(CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (File.get() == INVALID_HANDLE_VALUE) return false;
+  if (!File) return false;
   DWORD Written = 0;
-  return WriteFile(File.get(), Data.data(), static_cast<DWORD>(Data.size()),
+  return WriteFile(File.Get(), Data.data(), static_cast<DWORD>(Data.size()),
                    &Written, nullptr) &&
          Written == Data.size();
 }

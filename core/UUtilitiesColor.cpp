@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "UOwned.h"
 #include "UUtilities.h"
 
 namespace xt {
@@ -35,12 +36,11 @@ std::string HexToHostColor(std::string_view Text) {
 }
 
 uint32_t GetColorUnderCursor() {
-  HDC Screen = GetDC(nullptr);
+  const TWindowDC Screen = TWindowDC::Client(nullptr);
   if (!Screen) return 0;
   uint32_t Colour = 0;
   POINT Cursor;
-  if (GetCursorPos(&Cursor)) Colour = GetPixel(Screen, Cursor.x, Cursor.y);
-  ReleaseDC(nullptr, Screen);
+  if (GetCursorPos(&Cursor)) Colour = GetPixel(Screen.Get(), Cursor.x, Cursor.y);
   return Colour;
 }
 

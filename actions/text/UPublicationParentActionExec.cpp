@@ -3,21 +3,13 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include <memory>
-
 #include "UActions.h"
+#include "UOwned.h"
 #include "UUtilities.h"
 
 namespace xt {
 
 namespace {
-
-struct HandleCloser {
-  void operator()(HANDLE H) const {
-    if (H && H != INVALID_HANDLE_VALUE) CloseHandle(H);
-  }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
 using TQueryFullProcessImageNameA = BOOL(WINAPI*)(HANDLE, DWORD, LPSTR, PDWORD);
 using TGetModuleFileNameExA = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
@@ -64,15 +56,15 @@ bool QueryProcessImagePath(void* Process, std::string& Path, bool ForceFallback)
 bool GetParentProcessPath(std::string& Path, bool& StartedBefore) {
   Path.clear();
   StartedBefore = false;
-  UniqueHandle Snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  if (Snapshot.get() == INVALID_HANDLE_VALUE) return false;
+  THandle Snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!Snapshot) return false;
 
   PROCESSENTRY32 Entry{};
   Entry.dwSize = sizeof Entry;
   const DWORD Self = GetCurrentProcessId();
   bool Found = false;
-  for (BOOL More = Process32First(Snapshot.get(), &Entry); More;
-       More = Process32Next(Snapshot.get(), &Entry)) {
+  for (BOOL More = Process32First(Snapshot.Get(), &Entry); More;
+       More = Process32Next(Snapshot.Get(), &Entry)) {
     if (Entry.th32ProcessID == Self) {
       Found = true;
       break;
@@ -83,13 +75,13 @@ bool GetParentProcessPath(std::string& Path, bool& StartedBefore) {
   FILETIME Created{}, Exited{}, Kernel{}, User{};
   GetProcessTimes(GetCurrentProcess(), &Created, &Exited, &Kernel, &User);
 
-  UniqueHandle Parent(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
+  THandle Parent(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
                                   Entry.th32ParentProcessID));
   if (!Parent) return true;
   FILETIME ParentCreated{};
-  if (!GetProcessTimes(Parent.get(), &ParentCreated, &Exited, &Kernel, &User)) return true;
+  if (!GetProcessTimes(Parent.Get(), &ParentCreated, &Exited, &Kernel, &User)) return true;
   StartedBefore = CompareFileTime(&ParentCreated, &Created) < 0;
-  QueryProcessImagePath(Parent.get(), Path);
+  QueryProcessImagePath(Parent.Get(), Path);
   return true;
 }
 
