@@ -7,23 +7,17 @@
 // base64 -w0 and base64 -d on the same data.
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "TomeHost.h"
 
 namespace {
 
 constexpr int32_t kEncodeFile = 102, kDecodeFile = 103;
 constexpr int kRuns = 3;
-
-double Now() {
-  return std::chrono::duration<double>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // The best time of kRuns runs of one action; false if any run answers false.
 bool Best(xthost::TomeHost& Host, int32_t Id, const std::vector<std::string>& Params,
@@ -38,13 +32,6 @@ bool Best(xthost::TomeHost& Host, int32_t Id, const std::vector<std::string>& Pa
     if (Seconds < 0 || Took < Seconds) Seconds = Took;
   }
   return true;
-}
-
-// The host's own copy of the result counts; the record of every write that
-// the stand-in keeps for tests does not, where the host can leave it out.
-template <typename H>
-void KeepValuesOnlyInVariables(H& Host) {
-  if constexpr (requires { Host.RecordValues = false; }) Host.RecordValues = false;
 }
 
 bool WriteBytes(const std::string& Path, const std::string& Bytes) {
@@ -73,7 +60,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  KeepValuesOnlyInVariables(Host);
+  // The host's own copy of the result counts; the record of every write
+  // that the stand-in keeps for tests does not.
+  Host.RecordValues = false;
 
   double EncodeSeconds = 0, DecodeSeconds = 0;
   if (!Best(Host, kEncodeFile, {Input, "Text"}, EncodeSeconds)) {

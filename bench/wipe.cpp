@@ -9,19 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "TomeHost.h"
 
 namespace {
 
 constexpr int32_t kWipeFile = 77;
 constexpr uint64_t kFileBytes = 64ull << 20;
-
-double Now() {
-  LARGE_INTEGER F, T;
-  QueryPerformanceFrequency(&F);
-  QueryPerformanceCounter(&T);
-  return static_cast<double>(T.QuadPart) / static_cast<double>(F.QuadPart);
-}
 
 bool WriteFileOfSize(const std::string& Path) {
   HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -15,23 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "TomeHost.h"
 
 namespace {
 
 constexpr int32_t kTrimStr = 10, kLineNumberEx = 23;
 const char* const kNeedle = "xtNeedle42";
-
-double Now() {
-  static LARGE_INTEGER Frequency = [] {
-    LARGE_INTEGER F;
-    QueryPerformanceFrequency(&F);
-    return F;
-  }();
-  LARGE_INTEGER T;
-  QueryPerformanceCounter(&T);
-  return static_cast<double>(T.QuadPart) / static_cast<double>(Frequency.QuadPart);
-}
 
 // A fixed pseudo-random sequence, so every run writes the same file.
 struct Lcg {

@@ -101,7 +101,7 @@ R RunEntryPoint(R Fallback, F&& Body) {
     Raised = Error.Record;
     HostRaised = true;
   } catch (...) {
-    Answer = Fallback;
+    // The host could not handle it: the answer stays Fallback.
   }
   if (HostRaised) RaiseHostException(Raised);
   return Answer;
