@@ -20,19 +20,9 @@ winpath() { echo "Z:$1" | tr / '\\'; }
   cat "$dir/times"; exit 1; }
 value() { sed -n "s/^$1: //p" "$dir/times"; }
 
-now() { date +%s.%N; }
-best() {  # best of three runs of a command whose output goes to $out
-  times=
-  for i in 1 2 3; do
-    start=$(now)
-    "$@" >"$out"
-    times="$times $start $(now)"
-  done
-  echo "$times" | awk '{ b = -1; for (i = 1; i < NF; i += 2) { t = $(i + 1) - $i
-                          if (b < 0 || t < b) b = t }; printf "%.6f", b }'
-}
-out=$dir/want.b64; e=$(best base64 -w0 "$dir/data")
-out=$dir/want.bin; d=$(best base64 -d "$dir/want.b64")
+. "$(dirname "$0")/../timing.sh"
+e=$(best_time "$dir/want.b64" base64 -w0 "$dir/data")
+d=$(best_time "$dir/want.bin" base64 -d "$dir/want.b64")
 
 cmp -s "$dir/xt.b64" "$dir/want.b64" || echo "xtBase64EncodeFile differs from base64 -w0" >&2
 cmp -s "$dir/xt.bin" "$dir/data" || echo "xtBase64DecodeFile did not give the file back" >&2

@@ -24,20 +24,14 @@ needle=$(value needle)
 lines=$(value needle-lines)
 [ -f "$file" ] || { echo "no file to grep (not running under wine?)" >&2; exit 1; }
 
-now() { date +%s.%N; }
+. "$(dirname "$0")/../timing.sh"
 # The best of three runs, like the benchmark. The output goes to a file: GNU
 # grep stops at the first match when it writes to /dev/null.
 best_grep() {
-  times=
-  for run in 1 2 3; do
-    start=$(now)
-    grep -F -n "$@" -e "$needle" "$file" >"$hits" || true
-    times="$times $start $(now)"
-  done
+  best=$(best_time "$hits" grep -F -n "$@" -e "$needle" "$file")
   found=$(wc -l <"$hits")
   [ "$found" -eq "$lines" ] || echo "grep found $found lines, expected $lines" >&2
-  echo "$times" | awk '{ b = -1; for (i = 1; i < NF; i += 2) { t = $(i + 1) - $i
-                          if (b < 0 || t < b) b = t }; printf "%.6f", b }'
+  echo "$best"
 }
 
 report() {  # label, xtLineNumberEx seconds, grep seconds

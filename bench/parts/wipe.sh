@@ -18,16 +18,11 @@ out=$("$run" "$build/xtbench-wipe.exe" "$winpath" | tr -d '\r')
 xt=$(printf '%s\n' "$out" | sed -n 's/^seconds-xt-wipe: //p')
 [ -n "$xt" ] || { printf '%s\n' "$out"; echo "no time from xtbench-wipe" >&2; exit 1; }
 
-now() { date +%s.%N; }
-times=
-for pass in 1 2 3; do
+. "$(dirname "$0")/../timing.sh"
+before_run() {
   head -c $((64 << 20)) /dev/zero | tr '\0' 'x' >"$dir/shred.bin"
   sync "$dir/shred.bin" 2>/dev/null || sync
-  start=$(now)
-  shred -n 3 -u "$dir/shred.bin"
-  times="$times $start $(now)"
-done
-sh=$(echo "$times" | awk '{ b = -1; for (i = 1; i < NF; i += 2) { t = $(i + 1) - $i
-                                  if (b < 0 || t < b) b = t }; printf "%.6f", b }')
+}
+sh=$(best_time /dev/null shred -n 3 -u "$dir/shred.bin")
 awk -v x="$xt" -v s="$sh" 'BEGIN {
   printf "wipe file (64 MiB, 3 passes): xtWipeFile %.3f s, shred -n 3 -u %.3f s, ratio xt/shred %.2f\n", x, s, x / s }'
