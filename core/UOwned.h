@@ -10,13 +10,10 @@
 //   TGdiObject       bitmaps, brushes, pens, fonts, regions (DeleteObject)
 //   TMemoryDC        DCs from CreateCompatibleDC / CreateDC (DeleteDC)
 //   TIcon            icons (DestroyIcon)
-//   TCursorHandle    cursors made by the plug-in (DestroyCursor)
 //   TWindow          windows the plug-in made (DestroyWindow)
 //   TGlobalBlock     global-heap blocks (GlobalFree)
-//   TLocalBlock      local-heap blocks (LocalFree), e.g. from FormatMessage
 //   TCoTaskMem       COM task memory and PIDLs (CoTaskMemFree)
 //   TBstr            automation texts (SysFreeString)
-//   TMappedView      file views (UnmapViewOfFile)
 //   TSocket          Winsock sockets (closesocket)
 //   TRegKey          registry keys (RegCloseKey)
 //   TWindowDC        a DC borrowed from a window (ReleaseDC with its window)
@@ -110,21 +107,12 @@ struct SocketTraits {
   static void Free(Value V) noexcept { closesocket(V); }
 };
 
-struct ViewTraits {
-  using Value = void*;
-  static Value None() noexcept { return nullptr; }
-  static bool Valid(Value V) noexcept { return V != nullptr; }
-  static void Free(Value V) noexcept { UnmapViewOfFile(V); }
-};
-
 inline void ReleaseGdi(HGDIOBJ O) noexcept { DeleteObject(O); }
 inline void ReleaseDc(HDC D) noexcept { DeleteDC(D); }
 inline void ReleaseIcon(HICON I) noexcept { DestroyIcon(I); }
-inline void ReleaseCursor(HCURSOR C) noexcept { DestroyCursor(C); }
 inline void ReleaseWindow(HWND W) noexcept { DestroyWindow(W); }
 inline void ReleaseModule(HMODULE M) noexcept { FreeLibrary(M); }
 inline void ReleaseGlobal(HGLOBAL G) noexcept { GlobalFree(G); }
-inline void ReleaseLocal(HLOCAL L) noexcept { LocalFree(L); }
 inline void ReleaseTaskMem(void* P) noexcept { CoTaskMemFree(P); }
 inline void ReleaseBstr(BSTR B) noexcept { SysFreeString(B); }
 inline void ReleaseKey(HKEY K) noexcept { RegCloseKey(K); }
@@ -137,13 +125,10 @@ using TModule = TOwned<owned::NullTraits<HMODULE, owned::ReleaseModule>>;
 using TGdiObject = TOwned<owned::NullTraits<HGDIOBJ, owned::ReleaseGdi>>;
 using TMemoryDC = TOwned<owned::NullTraits<HDC, owned::ReleaseDc>>;
 using TIcon = TOwned<owned::NullTraits<HICON, owned::ReleaseIcon>>;
-using TCursorHandle = TOwned<owned::NullTraits<HCURSOR, owned::ReleaseCursor>>;
 using TWindow = TOwned<owned::NullTraits<HWND, owned::ReleaseWindow>>;
 using TGlobalBlock = TOwned<owned::NullTraits<HGLOBAL, owned::ReleaseGlobal>>;
-using TLocalBlock = TOwned<owned::NullTraits<HLOCAL, owned::ReleaseLocal>>;
 using TCoTaskMem = TOwned<owned::NullTraits<void*, owned::ReleaseTaskMem>>;
 using TBstr = TOwned<owned::NullTraits<BSTR, owned::ReleaseBstr>>;
-using TMappedView = TOwned<owned::ViewTraits>;
 using TSocket = TOwned<owned::SocketTraits>;
 using TRegKey = TOwned<owned::NullTraits<HKEY, owned::ReleaseKey>>;
 
