@@ -11,13 +11,6 @@ namespace {
 TWipePassHook WipePassHook = nullptr;
 void* WipePassHookContext = nullptr;
 
-std::string FileErrorText(const char* Pattern, const std::string& Path,
-                          uint32_t ErrorCode) {
-  std::string Full;
-  if (!GetFullPath(Path, Full)) Full = Path;
-  return FormatText(Pattern, {Full, SystemErrorText(ErrorCode)});
-}
-
 uint32_t WipeSeed() {
   LARGE_INTEGER Counter;
   if (QueryPerformanceCounter(&Counter)) return Counter.LowPart;
@@ -25,6 +18,13 @@ uint32_t WipeSeed() {
 }
 
 }  // namespace
+
+std::string FileErrorText(std::string_view Pattern, const std::string& Path,
+                          uint32_t ErrorCode) {
+  std::string Full;
+  if (!GetFullPath(Path, Full)) Full = Path;
+  return FormatText(Pattern, {Full, SystemErrorText(ErrorCode)});
+}
 
 std::string CannotOpenFileText(const std::string& Path, uint32_t ErrorCode) {
   return FileErrorText(SCannotOpenFile, Path, ErrorCode);
