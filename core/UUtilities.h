@@ -282,10 +282,16 @@ std::string DriveRootText(char Letter);
 // Filled with a file's full path and the system's message text.
 constexpr const char* SCannotOpenFile = "Cannot open file \"%s\". %s";
 constexpr const char* SCannotCreateFile = "Cannot create file \"%s\". %s";
+constexpr const char* SCannotReadFile = "Cannot read file \"%s\". %s";
+constexpr const char* SCannotWriteFile = "Cannot write file \"%s\". %s";
 // When another program holds the clipboard.
 constexpr const char* SCannotOpenClipboard = "Cannot open clipboard";
 std::string CannotOpenFileText(const std::string& Path, uint32_t ErrorCode);
 std::string CannotCreateFileText(const std::string& Path, uint32_t ErrorCode);
+// Pattern (one of the four above) filled with the full path of Path and the
+// system's text for ErrorCode.
+std::string FileErrorText(std::string_view Pattern, const std::string& Path,
+                          uint32_t ErrorCode);
 
 // The full path of Path (GetFullPathNameA; a path of any length). False
 // when the system cannot form one.

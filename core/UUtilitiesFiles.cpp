@@ -11,11 +11,22 @@ namespace {
 TWipePassHook WipePassHook = nullptr;
 void* WipePassHookContext = nullptr;
 
-std::string FileErrorText(const char* Pattern, const std::string& Path,
-                          uint32_t ErrorCode) {
-  std::string Full;
-  if (!GetFullPath(Path, Full)) Full = Path;
-  return FormatText(Pattern, {Full, SystemErrorText(ErrorCode)});
+// Calls Call(Buffer, Size) for a path the system writes into a buffer, with
+// a larger buffer while it answers the size it needs (zero byte included).
+// False when it answers 0.
+template <typename F>
+bool ReadSystemPath(F&& Call, std::string& Text) {
+  std::string Buffer(MAX_PATH + 1, '\0');
+  for (;;) {
+    const DWORD Length = Call(Buffer.data(), static_cast<DWORD>(Buffer.size()));
+    if (Length == 0) return false;
+    if (Length < Buffer.size()) {
+      Buffer.resize(Length);
+      Text = std::move(Buffer);
+      return true;
+    }
+    Buffer.assign(Length, '\0');
+  }
 }
 
 uint32_t WipeSeed() {
@@ -26,6 +37,13 @@ uint32_t WipeSeed() {
 
 }  // namespace
 
+std::string FileErrorText(std::string_view Pattern, const std::string& Path,
+                          uint32_t ErrorCode) {
+  std::string Full;
+  if (!GetFullPath(Path, Full)) Full = Path;
+  return FormatText(Pattern, {Full, SystemErrorText(ErrorCode)});
+}
+
 std::string CannotOpenFileText(const std::string& Path, uint32_t ErrorCode) {
   return FileErrorText(SCannotOpenFile, Path, ErrorCode);
 }
@@ -35,35 +53,17 @@ std::string CannotCreateFileText(const std::string& Path, uint32_t ErrorCode) {
 }
 
 bool GetFullPath(const std::string& Path, std::string& Full) {
-  std::string Buffer(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD Length = GetFullPathNameA(
-        Path.c_str(), static_cast<DWORD>(Buffer.size()), Buffer.data(), nullptr);
-    if (Length == 0) return false;
-    if (Length < Buffer.size()) {
-      Buffer.resize(Length);
-      Full = std::move(Buffer);
-      return true;
-    }
-    Buffer.assign(Length, '\0');  // the size it needs, zero byte included
-  }
+  return ReadSystemPath(
+      [&](char* Buffer, DWORD Size) {
+        return GetFullPathNameA(Path.c_str(), Size, Buffer, nullptr);
+      },
+      Full);
 }
 
 bool GetPathForm(const std::string& Path, bool LongForm, std::string& Form) {
   const auto Convert = LongForm ? GetLongPathNameA : GetShortPathNameA;
-  std::string Buffer(MAX_PATH + 1, '\0');
-  for (;;) {
-    const DWORD Length =
-        Convert(Path.c_str(), Buffer.data(), static_cast<DWORD>(Buffer.size()));
-    if (Length == 0) return false;
-    if (Length < Buffer.size()) {
-      Buffer.resize(Length);
-      Form = std::move(Buffer);
-      return true;
-    }
-    // Longer than the buffer: the system told the size it needs.
-    Buffer.assign(Length, '\0');
-  }
+  return ReadSystemPath(
+      [&](char* Buffer, DWORD Size) { return Convert(Path.c_str(), Buffer, Size); }, Form);
 }
 
 void FillRandomBlock(uint8_t (&Block)[WipeBlockSize]) {

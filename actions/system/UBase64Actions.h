@@ -1,10 +1,9 @@
 // What the four Base64 actions share: how a coded result reaches the
-// publication, and the wording of their file errors.
+// publication, and the size of a file piece.
 #pragma once
 
 #include <exception>
 #include <string>
-#include <string_view>
 
 #include "UTypes.h"
 #include "UUtilities.h"
@@ -27,10 +26,6 @@ bool WriteCodedResult(PChar ResultVar, F&& Compute) {
   SetHostVariable(ResultVar, Value.c_str());
   return true;
 }
-
-// Pattern ("... \"%s\". %s") filled with the full path of Path and the
-// system's text for the calling thread's last error.
-std::string FileErrorText(std::string_view Pattern, const std::string& Path);
 
 // Bytes read or written at a time by the file actions: a multiple of 3, so
 // each piece but the last encodes without fill.

@@ -17,7 +17,7 @@ void DecodeIntoFile(const char* Text, const std::string& Path) {
   const THandle File(CreateFileA(Path.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                  nullptr));
-  if (!File) throw std::runtime_error(FileErrorText("Cannot create file \"%s\". %s", Path));
+  if (!File) throw std::runtime_error(CannotCreateFileText(Path, GetLastError()));
   const size_t PieceChars = kBase64FileChunk / 3 * 4;
   const std::unique_ptr<char[]> Bytes(new char[TBase64Decoder::OutputBound(PieceChars)]);
   TBase64Decoder Decoder;
@@ -27,7 +27,7 @@ void DecodeIntoFile(const char* Text, const std::string& Path) {
     if (Size > 0 && (!WriteFile(File.Get(), Bytes.get(), static_cast<DWORD>(Size),
                                 &Written, nullptr) ||
                      Written != Size))
-      throw std::runtime_error(FileErrorText("Cannot write file \"%s\". %s", Path));
+      throw std::runtime_error(FileErrorText(SCannotWriteFile, Path, GetLastError()));
   }
 }
 

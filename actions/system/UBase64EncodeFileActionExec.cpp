@@ -38,10 +38,10 @@ struct TEncodedText {
 TEncodedText EncodeFile(const std::string& Path) {
   const THandle File(CreateFileA(Path.c_str(), GENERIC_READ, 0, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!File) throw std::runtime_error(FileErrorText("Cannot open file \"%s\". %s", Path));
+  if (!File) throw std::runtime_error(CannotOpenFileText(Path, GetLastError()));
   LARGE_INTEGER Size;
   if (!GetFileSizeEx(File.Get(), &Size))
-    throw std::runtime_error(FileErrorText("Cannot read file \"%s\". %s", Path));
+    throw std::runtime_error(FileErrorText(SCannotReadFile, Path, GetLastError()));
   const auto Bytes = static_cast<uint64_t>(Size.QuadPart);
   const uint64_t Length = Base64EncodedSize(Bytes);
   if (Length > kLargestText) TooLarge(Path);
@@ -65,7 +65,7 @@ TEncodedText EncodeFile(const std::string& Path) {
     while (Have < Want) {
       DWORD Got = 0;
       if (!ReadFile(File.Get(), Piece.get() + Have, Want - Have, &Got, nullptr))
-        throw std::runtime_error(FileErrorText("Cannot read file \"%s\". %s", Path));
+        throw std::runtime_error(FileErrorText(SCannotReadFile, Path, GetLastError()));
       if (Got == 0) break;
       Have += Got;
     }

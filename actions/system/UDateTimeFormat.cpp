@@ -101,11 +101,10 @@ void TWriter::Write(std::string_view F, int Level) {
       case 'G':
         Text += L.EraName;
         break;
-      case 'E': {
-        const int32_t Year = V.Date.Year - L.EraYearOffset;
-        Text += Run <= 2 ? Digits(Year % 100, static_cast<int>(Run)) : Digits(Year, 4);
+      case 'E':
+        Text += Run <= 2 ? Digits(V.Date.Year % 100, static_cast<int>(Run))
+                         : Digits(V.Date.Year, 4);
         break;
-      }
       case 'M':
         if (LastLetter == 'H' && Run <= 2) {
           Text += Digits(V.Minute, static_cast<int>(Run));

@@ -65,8 +65,6 @@ struct TDateTimeLocale {
   std::array<std::string, 12> ShortMonthNames;
   std::array<std::string, 12> LongMonthNames;
   std::string EraName;
-  // The era year is the year less this.
-  int32_t EraYearOffset = 0;
   // Tells the first byte of a double-byte character; null for single-byte.
   bool (*IsLeadByte)(unsigned char) = nullptr;
 };

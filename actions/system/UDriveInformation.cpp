@@ -7,7 +7,6 @@
 #include <winioctl.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "UOwned.h"

@@ -82,11 +82,11 @@ bool IconToFileBytes(HICON Icon, std::string& Bytes) {
 // else the icon of the program its type is opened with, as an icon file.
 // False with ErrorText when no icon came or the icon file cannot be written.
 bool SaveAssociatedIcon(const std::string& FileName, const std::string& IconFileName,
-                        uint16_t Index, std::string& ErrorText) {
+                        std::string& ErrorText) {
   // The shell may put the path of the file that holds the icon here.
   char Path[2049] = "";
   FileName.copy(Path, sizeof Path - 1);
-  WORD IconIndex = Index;
+  WORD IconIndex = 0;
   const TIcon Icon(ExtractAssociatedIconA(static_cast<HMODULE>(PluginModuleHandle()), Path, &IconIndex));
   if (!Icon) {
     ErrorText = LastSystemErrorText();
@@ -116,7 +116,7 @@ bool SaveAssociatedIcon(const std::string& FileName, const std::string& IconFile
 bool GetFileIconActionExec(PChar FileName, PChar IconFileName, PChar ResultVar) {
   if (!FileExists(FileName)) return ReportInvalidArguments("xtGetFileIcon", ResultVar);
   std::string ErrorText;
-  if (!SaveAssociatedIcon(FileName, IconFileName, 0, ErrorText))
+  if (!SaveAssociatedIcon(FileName, IconFileName, ErrorText))
     return ReportFailure(ResultVar, ErrorText);
   SetHostVariable(ResultVar, STrue);
   return true;

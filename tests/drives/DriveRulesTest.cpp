@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HostTest.h"
 #include "LinkedHost.h"
 #include "WineWindows.h"
 #include "UDriveInformation.h"
@@ -135,26 +136,20 @@ TEST(StorageDescriptor, HostileOffsetsGiveEmptyTexts) {
 // A text without a zero that ends where readable memory ends: reading one
 // byte too far would fault.
 TEST(StorageDescriptor, ATextRunningToTheEndStopsAtTheLastByte) {
-  SYSTEM_INFO Info;
-  GetSystemInfo(&Info);
-  const size_t Page = Info.dwPageSize;
-  auto* Block = static_cast<uint8_t*>(
-      VirtualAlloc(nullptr, 2 * Page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-  ASSERT_TRUE(Block);
-  DWORD Old = 0;
-  ASSERT_TRUE(VirtualProtect(Block + Page, Page, PAGE_NOACCESS, &Old));
+  const xttest::TGuardedPage Guard;
+  ASSERT_NE(Guard.End(), nullptr);
+  auto* End = reinterpret_cast<uint8_t*>(Guard.End());
   const auto Bytes = Descriptor(48, 40, 0, 0, 48);
-  uint8_t* Start = Block + Page - Bytes.size();
+  uint8_t* Start = End - Bytes.size();
   std::memcpy(Start, Bytes.data(), Bytes.size());
   std::memcpy(Start + 40, "VENDORXY", 8);  // no zero after it
   EXPECT_EQ(xt::DescriptorText(std::span<const uint8_t>(Start, Bytes.size()),
                                xt::kVendorIdOffsetField),
             "VENDORXY");
   // A descriptor cut inside its own offset field, at the very end.
-  EXPECT_EQ(xt::DescriptorText(std::span<const uint8_t>(Block + Page - 14, 14),
+  EXPECT_EQ(xt::DescriptorText(std::span<const uint8_t>(End - 14, 14),
                                xt::kVendorIdOffsetField),
             "");
-  VirtualFree(Block, 0, MEM_RELEASE);
 }
 
 TEST(StorageDescriptor, BufferSizeForTheSecondQuery) {

@@ -7,19 +7,9 @@
 #include <string>
 
 #include "HostTest.h"
+#include "WineWindows.h"
 
 namespace xttest {
-
-// The system's message for a code, without trailing blanks and full stops.
-inline std::string SystemText(DWORD Code) {
-  char Buffer[512] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Code,
-                 MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), Buffer, sizeof Buffer, nullptr);
-  std::string Text = Buffer;
-  while (!Text.empty() && (static_cast<unsigned char>(Text.back()) <= 32 || Text.back() == '.'))
-    Text.pop_back();
-  return Text;
-}
 
 // An action's failure: the error text, then "False" into R.
 inline Writes Failed(const std::string& Error) { return {{"LastError", Error}, {"R", "False"}}; }
