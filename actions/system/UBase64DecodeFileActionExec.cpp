@@ -41,8 +41,7 @@ bool Base64DecodeFileActionExec(PChar Text, PChar Path, PChar ResultVar) {
   } catch (const std::exception& Error) {
     return ReportFailure(ResultVar, CaughtErrorText(Error));
   }
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

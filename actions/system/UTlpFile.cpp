@@ -94,17 +94,8 @@ std::vector<HMODULE> LoadedModules() {
 // library search path, with a closing dot when the name has no extension,
 // so that ".dll" is not added to it.
 std::string LoadablePath(const std::string& FileName) {
-  std::string Path = FileName;
-  const DWORD Size = GetFullPathNameA(FileName.c_str(), 0, nullptr, nullptr);
-  if (Size > 0) {
-    std::string Full(Size, '\0');
-    const DWORD Length =
-        GetFullPathNameA(FileName.c_str(), Size, Full.data(), nullptr);
-    if (Length > 0 && Length < Size) {
-      Full.resize(Length);
-      Path = std::move(Full);
-    }
-  }
+  std::string Path;
+  if (!GetFullPath(FileName, Path)) Path = FileName;
   const size_t NameStart = Path.find_last_of("\\/:");
   if (Path.find('.', NameStart == std::string::npos ? 0 : NameStart + 1) ==
       std::string::npos)

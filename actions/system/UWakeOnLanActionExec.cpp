@@ -18,8 +18,7 @@ bool WakeOnLanActionExec(PChar MacText, PChar PortText, PChar ResultVar) {
   } catch (const std::exception& Error) {
     return ReportFailure(ResultVar, CaughtErrorText(Error));
   }
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

@@ -90,9 +90,8 @@ bool HelpFileAction(const std::string& HelpFile, const std::string& ResultVar,
                     const std::function<bool()>& Open) {
   if (!FileExists(HelpFile))
     return ReportFailure(ResultVar, FileNotExistsText(HelpFile));
-  if (!Open()) return ReportFailure(ResultVar, LastSystemErrorText());
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  if (!Open()) return ReportLastSystemError(ResultVar);
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

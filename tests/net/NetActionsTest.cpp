@@ -10,31 +10,20 @@
 
 #include "HostTest.h"
 #include "ReferenceBase64.h"
+#include "WineWindows.h"
 
 namespace {
 
 using nettest::RandomBytes;
 using nettest::ReferenceBase64;
 using xttest::HostTest;
+using xttest::SystemText;
 using xttest::TempDir;
 using xttest::Writes;
 
 constexpr int32_t kIsHostAlive = 97, kUrlEncode = 98, kUrlDecode = 99,
                   kEncodeStr = 100, kDecodeStr = 101, kEncodeFile = 102,
                   kDecodeFile = 103;
-
-// The system's text for an error code, as the plug-in reports it.
-std::string SystemText(DWORD Code) {
-  char Buffer[512] = {};
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                 Code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), Buffer,
-                 sizeof Buffer, nullptr);
-  std::string Text = Buffer;
-  while (!Text.empty() &&
-         (static_cast<unsigned char>(Text.back()) <= 32 || Text.back() == '.'))
-    Text.pop_back();
-  return Text;
-}
 
 std::string FullPath(const std::string& Path) {
   char Buffer[MAX_PATH];
