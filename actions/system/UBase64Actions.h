@@ -27,8 +27,4 @@ bool WriteCodedResult(PChar ResultVar, F&& Compute) {
   return true;
 }
 
-// Bytes read or written at a time by the file actions: a multiple of 3, so
-// each piece but the last encodes without fill.
-constexpr size_t kBase64FileChunk = 3u << 20;
-
 }  // namespace xt

@@ -11,6 +11,9 @@ namespace xt {
 
 namespace {
 
+// Characters of the text decoded and written at a time (3 MiB of bytes).
+constexpr size_t kPieceChars = (3u << 20) / 3 * 4;
+
 // Writes the bytes of a Base64 text into a new file (an existing one is
 // replaced), piece by piece. What was written stays should a step fail.
 void DecodeIntoFile(const char* Text, const std::string& Path) {
@@ -18,11 +21,10 @@ void DecodeIntoFile(const char* Text, const std::string& Path) {
                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                  nullptr));
   if (!File) throw std::runtime_error(CannotCreateFileText(Path, GetLastError()));
-  const size_t PieceChars = kBase64FileChunk / 3 * 4;
-  const std::unique_ptr<char[]> Bytes(new char[TBase64Decoder::OutputBound(PieceChars)]);
+  const std::unique_ptr<char[]> Bytes(new char[TBase64Decoder::OutputBound(kPieceChars)]);
   TBase64Decoder Decoder;
   while (*Text && !Decoder.Ended()) {
-    const size_t Size = Decoder.DecodeZeroEnded(Text, PieceChars, Bytes.get());
+    const size_t Size = Decoder.DecodeZeroEnded(Text, kPieceChars, Bytes.get());
     DWORD Written = 0;
     if (Size > 0 && (!WriteFile(File.Get(), Bytes.get(), static_cast<DWORD>(Size),
                                 &Written, nullptr) ||
