@@ -49,8 +49,7 @@ LRESULT CALLBACK TestProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
         for (int Y = 0; Y < Height; ++Y)
           for (int X = 0; X < Width; ++X) {
             const COLORREF C = PatternColour(Origin.x + X, Origin.y + Y);
-            Bits[size_t(Y) * Width + X] =
-                (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
+            Bits[size_t(Y) * Width + X] = PixelValue(C);
           }
         const BITMAPINFO Info = TopDown32(Width, Height);
         SetDIBitsToDevice(Dc, 0, 0, Width, Height, 0, 0, 0, Height,
@@ -126,9 +125,7 @@ bool TTestWindow::WaitShown() {
         const COLORREF C = Colour == kPattern
                                ? PatternColour(Origin.x + X, Origin.y + Y)
                                : Colour;
-        const uint32_t Expected =
-            (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
-        if ((Pixels[size_t(Y) * Width + X] & 0xFFFFFF) != Expected) return false;
+        if ((Pixels[size_t(Y) * Width + X] & 0xFFFFFF) != PixelValue(C)) return false;
       }
     return true;
   });
