@@ -12,15 +12,6 @@ namespace xt {
 
 namespace {
 
-std::wstring AnsiToWide(const std::string& Text) {
-  const int Size = MultiByteToWideChar(CP_ACP, 0, Text.c_str(), -1, nullptr, 0);
-  if (Size <= 0) return {};
-  std::wstring Wide(static_cast<size_t>(Size), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, Text.c_str(), -1, Wide.data(), Size);
-  Wide.resize(static_cast<size_t>(Size - 1));
-  return Wide;
-}
-
 bool FolderExists(const std::string& Path) {
   const DWORD Attributes = GetFileAttributesA(Path.c_str());
   return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -51,7 +42,7 @@ std::string BrowseForFolder(HWND Owner, const std::string& Title,
   Info.ulFlags = Flags;
   TCoTaskMem Root;
   if (!TrimBlanks(StartFolder).empty() && FolderExists(StartFolder))
-    Root = PathToPidl(AnsiToWide(StartFolder));
+    Root = PathToPidl(ToWide(StartFolder));
   Info.pidlRoot = static_cast<PCIDLIST_ABSOLUTE>(Root.Get());
 
   const TCoTaskMem Chosen(SHBrowseForFolderA(&Info));

@@ -8,6 +8,7 @@
 
 #include "UActions.h"
 #include "UDialogCommon.h"
+#include "UOwned.h"
 #include "UUtilities.h"
 
 namespace xt {
@@ -55,9 +56,8 @@ COLORREF ToColorRef(uint32_t Colour) {
 }
 
 int ScreenPixelsPerInch() {
-  HDC Screen = GetDC(nullptr);
-  const int Dpi = Screen ? GetDeviceCaps(Screen, LOGPIXELSY) : 96;
-  if (Screen) ReleaseDC(nullptr, Screen);
+  const TWindowDC Screen = TWindowDC::Client(nullptr);
+  const int Dpi = Screen ? GetDeviceCaps(Screen.Get(), LOGPIXELSY) : 96;
   return Dpi > 0 ? Dpi : 96;
 }
 

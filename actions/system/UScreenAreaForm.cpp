@@ -404,11 +404,9 @@ void TScreenAreaForm::FormShow() {
            SRCCOPY);
   }
   Selected = false;
-  for (TEdgeShape* Edge : {&LeftShape, &TopShape, &RightShape, &BottomShape}) {
+  for (TEdgeShape* Edge : {&LeftShape, &TopShape, &RightShape, &BottomShape})
     Edge->Hide();
-    Edge->SetPenStyle(Area->SelectingPenStyle);
-    Edge->SetPenColor(Area->SelectingColor);
-  }
+  ApplySelectingPen();
 }
 
 void TScreenAreaForm::FormPaint(HDC Dc, const RECT& Clip) {

@@ -3,7 +3,6 @@
 #include "UActions.h"
 #include "UBitmapFile.h"
 #include "UScreenArea.h"
-#include "UShotsUtilities.h"
 #include "UUtilities.h"
 
 namespace xt {
@@ -18,9 +17,7 @@ bool ScreenAreaShotActionExec(PChar SelectingColour, PChar SelectedColour,
   bool Accepted = false;
   try {
     Accepted = Area.Execute();
-  } catch (const TShotError& Error) {
-    return ReportFailure(ResultVar, SystemErrorText(Error.Code()));
-  } catch (const std::exception& Error) {
+  } catch (const std::exception& Error) {  // a TShotError's text is its system text
     return ReportFailure(ResultVar, Error.what());
   }
   if (!Accepted) {

@@ -68,9 +68,9 @@ bool SaveDesktopShot(const std::string& Path) {
 }
 
 bool FinishShot(bool Saved, uint32_t Error, PChar ResultVar) {
-  if (!Saved) SetLastErrorText(SystemErrorText(Error));
-  SetHostVariable(ResultVar, BoolText(Saved));
-  return Saved;
+  if (!Saved) return ReportFailure(ResultVar, SystemErrorText(Error));
+  SetHostVariable(ResultVar, STrue);
+  return true;
 }
 
 }  // namespace xt

@@ -52,6 +52,17 @@ class AreaShot : public HostTest {
     EXPECT_EQ(Wrong, 0) << First;
   }
 
+  // Runs the action with the default colours under Script and expects a
+  // cancel: nothing is saved.
+  void ExpectCancelled(const TAreaDriver::TScript& Script) {
+    const std::string Path = Dir.File("none.bmp");
+    TAreaDriver Driver(Script);
+    EXPECT_EQ(Exec(kScreenAreaShot, {"", "", Path, "R"}), 1u);
+    EXPECT_EQ(Driver.Finish(), "");
+    EXPECT_EQ(Written(), (Writes{{"R", "Cancel"}}));
+    EXPECT_FALSE(xttest::PathExists(Path));
+  }
+
   // The pattern lies under every area the tests select.
   TTestWindow Pattern{100, 100, 400, 300};
   TempDir Dir;
@@ -91,8 +102,7 @@ TEST_F(AreaShot, ADragInEitherDirectionSavesTheFrozenRectangle) {
 TEST_F(AreaShot, EscCancelsAndTheHostsWindowsComeBack) {
   TTestWindow HostWindow(600, 500, 100, 100, RGB(9, 9, 9));
   ASSERT_TRUE(HostWindow.WaitShown());
-  const std::string Path = Dir.File("none.bmp");
-  TAreaDriver Driver([&](TAreaDriver& U) {
+  ExpectCancelled([&](TAreaDriver& U) {
     U.MoveTo(200, 200, "200,200");
     U.Check(!IsWindowEnabled(HostWindow.Handle()), "host window disabled");
     U.Press(MOUSEEVENTF_LEFTDOWN);
@@ -103,16 +113,11 @@ TEST_F(AreaShot, EscCancelsAndTheHostsWindowsComeBack) {
     U.WaitClosed();
     U.Release(MOUSEEVENTF_LEFTUP);
   });
-  EXPECT_EQ(Exec(kScreenAreaShot, {"", "", Path, "R"}), 1u);
-  EXPECT_EQ(Driver.Finish(), "");
-  EXPECT_EQ(Written(), (Writes{{"R", "Cancel"}}));
-  EXPECT_FALSE(xttest::PathExists(Path));
   EXPECT_TRUE(IsWindowEnabled(HostWindow.Handle()));
 }
 
 TEST_F(AreaShot, EnterWithoutARectangleDoesNothing) {
-  const std::string Path = Dir.File("none.bmp");
-  TAreaDriver Driver([&](TAreaDriver& U) {
+  ExpectCancelled([&](TAreaDriver& U) {
     // Before any rectangle.
     U.MoveTo(200, 200, "200,200");
     U.Stroke(VK_RETURN);
@@ -134,10 +139,6 @@ TEST_F(AreaShot, EnterWithoutARectangleDoesNothing) {
     U.ExpectScreen(250, 380, kRed, "the crosshair after a line");
     U.Stroke(VK_ESCAPE);
   });
-  EXPECT_EQ(Exec(kScreenAreaShot, {"", "", Path, "R"}), 1u);
-  EXPECT_EQ(Driver.Finish(), "");
-  EXPECT_EQ(Written(), (Writes{{"R", "Cancel"}}));
-  EXPECT_FALSE(xttest::PathExists(Path));
 }
 
 TEST_F(AreaShot, CtrlClickAcceptsARectangleAndStartsOneWithout) {
@@ -184,8 +185,7 @@ TEST_F(AreaShot, ColoursAndAnUnwritableFile) {
 }
 
 TEST_F(AreaShot, ClosingTheFormOtherwiseIsCancel) {
-  const std::string Path = Dir.File("none.bmp");
-  TAreaDriver Driver([&](TAreaDriver& U) {
+  ExpectCancelled([&](TAreaDriver& U) {
     U.MoveTo(200, 200, "200,200");
     U.Press(MOUSEEVENTF_LEFTDOWN);
     U.MoveTo(300, 300, "300,300 - 100,100");
@@ -193,10 +193,6 @@ TEST_F(AreaShot, ClosingTheFormOtherwiseIsCancel) {
     U.ExpectScreen(300, 250, kGreen, "the selected rectangle");
     U.Close();
   });
-  EXPECT_EQ(Exec(kScreenAreaShot, {"", "", Path, "R"}), 1u);
-  EXPECT_EQ(Driver.Finish(), "");
-  EXPECT_EQ(Written(), (Writes{{"R", "Cancel"}}));
-  EXPECT_FALSE(xttest::PathExists(Path));
 }
 
 }  // namespace

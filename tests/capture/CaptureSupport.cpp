@@ -30,41 +30,28 @@ BITMAPINFO TopDown32(int Width, int Height) {
 }
 constexpr COLORREF kPattern = 0xFFFFFFFF;  // marks a pattern window
 
+// A solid window paints as SolidColourProc does; a pattern window paints
+// the pattern of the screen points it covers.
 LRESULT CALLBACK TestProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
-  switch (Message) {
-    case WM_ERASEBKGND:
-      return 1;  // WM_PAINT fills everything
-    case WM_PAINT: {
-      PAINTSTRUCT Paint;
-      HDC Dc = BeginPaint(Window, &Paint);
-      RECT Client;
-      GetClientRect(Window, &Client);
-      const COLORREF Colour =
-          static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
-      if (Colour == kPattern) {
-        POINT Origin = {0, 0};
-        ClientToScreen(Window, &Origin);
-        const int Width = Client.right, Height = Client.bottom;
-        std::vector<uint32_t> Bits(size_t(Width) * Height);
-        for (int Y = 0; Y < Height; ++Y)
-          for (int X = 0; X < Width; ++X) {
-            const COLORREF C = PatternColour(Origin.x + X, Origin.y + Y);
-            Bits[size_t(Y) * Width + X] =
-                (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
-          }
-        const BITMAPINFO Info = TopDown32(Width, Height);
-        SetDIBitsToDevice(Dc, 0, 0, Width, Height, 0, 0, 0, Height,
-                          Bits.data(), &Info, DIB_RGB_COLORS);
-      } else {
-        HBRUSH Brush = CreateSolidBrush(Colour);
-        FillRect(Dc, &Client, Brush);
-        DeleteObject(Brush);
-      }
-      EndPaint(Window, &Paint);
-      return 0;
-    }
-  }
-  return DefWindowProcA(Window, Message, W, L);
+  if (Message != WM_PAINT ||
+      static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA)) != kPattern)
+    return SolidColourProc(Window, Message, W, L);
+  PAINTSTRUCT Paint;
+  HDC Dc = BeginPaint(Window, &Paint);
+  RECT Client;
+  GetClientRect(Window, &Client);
+  POINT Origin = {0, 0};
+  ClientToScreen(Window, &Origin);
+  const int Width = Client.right, Height = Client.bottom;
+  std::vector<uint32_t> Bits(size_t(Width) * Height);
+  for (int Y = 0; Y < Height; ++Y)
+    for (int X = 0; X < Width; ++X)
+      Bits[size_t(Y) * Width + X] = PixelValue(PatternColour(Origin.x + X, Origin.y + Y));
+  const BITMAPINFO Info = TopDown32(Width, Height);
+  SetDIBitsToDevice(Dc, 0, 0, Width, Height, 0, 0, 0, Height, Bits.data(), &Info,
+                    DIB_RGB_COLORS);
+  EndPaint(Window, &Paint);
+  return 0;
 }
 
 }  // namespace
@@ -126,9 +113,7 @@ bool TTestWindow::WaitShown() {
         const COLORREF C = Colour == kPattern
                                ? PatternColour(Origin.x + X, Origin.y + Y)
                                : Colour;
-        const uint32_t Expected =
-            (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
-        if ((Pixels[size_t(Y) * Width + X] & 0xFFFFFF) != Expected) return false;
+        if ((Pixels[size_t(Y) * Width + X] & 0xFFFFFF) != PixelValue(C)) return false;
       }
     return true;
   });

@@ -14,27 +14,6 @@ namespace {
 using xttest::HostTest;
 using xttest::Writes;
 
-LRESULT CALLBACK SolidProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
-  switch (Message) {
-    case WM_ERASEBKGND:
-      return 1;  // WM_PAINT fills everything
-    case WM_PAINT: {
-      PAINTSTRUCT Paint;
-      HDC Dc = BeginPaint(Window, &Paint);
-      const COLORREF Colour =
-          static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
-      HBRUSH Brush = CreateSolidBrush(Colour);
-      RECT Client;
-      GetClientRect(Window, &Client);
-      FillRect(Dc, &Client, Brush);
-      DeleteObject(Brush);
-      EndPaint(Window, &Paint);
-      return 0;
-    }
-  }
-  return DefWindowProcA(Window, Message, W, L);
-}
-
 void Pump(DWORD Milliseconds) {
   const DWORD Start = GetTickCount();
   do {
@@ -57,7 +36,7 @@ class ColourUnderCursor : public HostTest {
   void SetUp() override {
     HostTest::SetUp();
     WNDCLASSA Class{};
-    Class.lpfnWndProc = SolidProc;
+    Class.lpfnWndProc = xttest::SolidColourProc;
     Class.hInstance = GetModuleHandleA(nullptr);
     Class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     Class.lpszClassName = "xtSolidColour";

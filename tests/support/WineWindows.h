@@ -16,6 +16,29 @@ inline COLORREF ScreenPixel(int X, int Y) {
   return Colour;
 }
 
+// A window procedure that fills the whole client area with one colour: the
+// COLORREF kept in the window's GWLP_USERDATA.
+inline LRESULT CALLBACK SolidColourProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
+  switch (Message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT fills everything
+    case WM_PAINT: {
+      PAINTSTRUCT Paint;
+      HDC Dc = BeginPaint(Window, &Paint);
+      const COLORREF Colour =
+          static_cast<COLORREF>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+      HBRUSH Brush = CreateSolidBrush(Colour);
+      RECT Client;
+      GetClientRect(Window, &Client);
+      FillRect(Dc, &Client, Brush);
+      DeleteObject(Brush);
+      EndPaint(Window, &Paint);
+      return 0;
+    }
+  }
+  return DefWindowProcA(Window, Message, W, L);
+}
+
 // "r,g,b" of a colour, for messages and host colour texts.
 inline std::string ColourText(COLORREF C) {
   char Buffer[16];
