@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "UGlobals.h"
 #include "UOwned.h"
@@ -163,10 +165,26 @@ void SetLastErrorText(const std::string& Text) {
   SetHostVariable("LastError", Text);
 }
 
+std::string CaughtErrorText(const std::exception& Error) {
+  if (dynamic_cast<const std::bad_alloc*>(&Error) ||
+      dynamic_cast<const std::length_error*>(&Error))
+    return "Out of memory";
+  return Error.what();
+}
+
 bool ReportFailure(const std::string& ResultVar, const std::string& ErrorText) {
   SetLastErrorText(ErrorText);
   SetHostVariable(ResultVar, SFalse);
   return false;
+}
+
+bool ReportSuccess(const std::string& ResultVar) {
+  SetHostVariable(ResultVar, STrue);
+  return true;
+}
+
+bool ReportLastSystemError(const std::string& ResultVar) {
+  return ReportFailure(ResultVar, LastSystemErrorText());
 }
 
 bool ReportInvalidArguments(std::string_view ActionName,
@@ -224,6 +242,12 @@ bool FileExists(const std::string& Path) {
   const DWORD Attributes = GetFileAttributesA(Path.c_str());
   return Attributes != INVALID_FILE_ATTRIBUTES &&
          !(Attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool FolderExists(const std::string& Path) {
+  const DWORD Attributes = GetFileAttributesA(Path.c_str());
+  return Attributes != INVALID_FILE_ATTRIBUTES &&
+         (Attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool ReadWholeFile(const std::string& Path, std::string& Data) {

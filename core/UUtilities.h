@@ -44,9 +44,18 @@ void SetLastErrorText(const std::string& Text);
 // The usual failure of an action: the error text into "LastError", then
 // "False" into its result variable. Answers false, for the action to return.
 bool ReportFailure(const std::string& ResultVar, const std::string& ErrorText);
-// The same with the bad-argument message filled with the action's name.
+// "True" into the result variable; answers true, for the action to return.
+bool ReportSuccess(const std::string& ResultVar);
+// The system's text for the thread's last error code into "LastError",
+// then "False" into the result variable; answers false.
+bool ReportLastSystemError(const std::string& ResultVar);
+// The usual failure with the bad-argument message filled with the action's
+// name.
 bool ReportInvalidArguments(std::string_view ActionName,
                             const std::string& ResultVar);
+// The text an action reports for an error of its own work that it caught
+// ("Out of memory" for a failed allocation).
+std::string CaughtErrorText(const std::exception& Error);
 
 // ---- Host texts handed out from the global heap ---------------------------
 // Frees the block a slot holds (if any) and sets the slot to null.
@@ -144,6 +153,8 @@ std::string LastSystemErrorText();
 // True when the path names an existing file (not a folder). The path is
 // tested exactly as given.
 bool FileExists(const std::string& Path);
+// True when the path names an existing folder, tested the same way.
+bool FolderExists(const std::string& Path);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& Path, std::string& Data);
 // Writes Lines, each ended by CR LF, replacing any file of that path.
@@ -246,8 +257,6 @@ std::string FormatCustomColor(uint32_t Value);
 // ignored); false for anything else.
 bool ParseCustomColor(std::string_view Text, uint32_t& Value);
 
-// (end of font texts and dialogs)
-
 // ---- Shell and system helpers (UUtilitiesShell.cpp) ----------------------------
 // Shared by the shell, system and drive actions.
 
@@ -273,8 +282,6 @@ std::string ErrorCodeText(uint32_t Code);
 bool ReadDriveLetter(const std::string& Text, char& Letter);
 // The root folder of a drive: the letter, a colon and a backslash.
 std::string DriveRootText(char Letter);
-
-// (end of shell and system helpers)
 
 // ---- File helpers (UUtilitiesFiles.cpp) ----------------------------------------
 // Shared by the file, icon and clipboard actions.
@@ -317,8 +324,6 @@ uint32_t WipeFile(const std::string& FileName, uint8_t Passes);
 // number of the pass from 0; for tests that watch a wipe. Null for none.
 using TWipePassHook = void (*)(void* Context, void* File, uint32_t Pass);
 void SetWipePassHook(TWipePassHook Hook, void* Context);
-
-// (end of file helpers)
 
 // ---- URL and Base64 coding (UUtilitiesCoding.cpp) ------------------------------
 // Shared by the network actions. Pure: they work on the bytes as they are,
@@ -377,20 +382,8 @@ class TBase64Decoder {
 };
 std::string Base64Decode(std::string_view Text);
 
-// The text an action reports for an error it caught ("Out of memory" for a
-// failed allocation).
-std::string CaughtErrorText(const std::exception& Error);
-
-// (end of url and base64 coding)
-
 // ---- Window helpers (UUtilitiesWindows.cpp) ------------------------------------
 // Shared by the window, power and mouse actions.
-
-// "True" into the result variable; answers true, for the action to return.
-bool ReportSuccess(const std::string& ResultVar);
-// The system's text for the thread's last error code into "LastError",
-// then "False" into the result variable; answers false.
-bool ReportLastSystemError(const std::string& ResultVar);
 
 // A window action's handle parameter: an integer text whose 32 bits are
 // handed to the system unchanged.
@@ -415,19 +408,5 @@ bool ReadWindowMeasure(std::string_view ActionName, TWindowMeasure Measure,
 bool ChangeWindowMeasure(std::string_view ActionName, TWindowMeasure Measure,
                          PChar Handle, PChar First, PChar Second,
                          PChar ResultVar);
-
-// (end of window helpers)
-
-// ---- Capture helpers (UUtilitiesCapture.cpp) -----------------------------------
-// Shared by the capture actions.
-
-// (end of capture helpers)
-
-// ---- Compiled help and TLP files (UUtilitiesTlp.cpp) ---------------------------
-// Shared by the help and TLP-file actions.
-
-// (end of compiled help and tlp files)
-
-// ---- Further shared helpers ------------------------------------------------
 
 }  // namespace xt

@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cstring>
-#include <new>
-#include <stdexcept>
 
 #include "UUtilities.h"
 
@@ -339,13 +337,6 @@ std::string Base64Decode(std::string_view Text) {
   TBase64Decoder Decoder;
   Out.resize(Decoder.Decode(Text, Out.data()));
   return Out;
-}
-
-std::string CaughtErrorText(const std::exception& Error) {
-  if (dynamic_cast<const std::bad_alloc*>(&Error) ||
-      dynamic_cast<const std::length_error*>(&Error))
-    return "Out of memory";
-  return Error.what();
 }
 
 }  // namespace xt

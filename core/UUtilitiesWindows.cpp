@@ -19,15 +19,6 @@ HWND WindowOf(uintptr_t Handle) { return reinterpret_cast<HWND>(Handle); }
 
 }  // namespace
 
-bool ReportSuccess(const std::string& ResultVar) {
-  SetHostVariable(ResultVar, STrue);
-  return true;
-}
-
-bool ReportLastSystemError(const std::string& ResultVar) {
-  return ReportFailure(ResultVar, LastSystemErrorText());
-}
-
 bool TryParseWindowHandle(std::string_view Text, uintptr_t& Handle) {
   int32_t Value = 0;
   if (!TryParseIntegerText(Text, Value)) return false;

@@ -11,15 +11,6 @@
 
 namespace xt {
 
-namespace {
-
-bool FolderExists(const char* Path) {
-  const DWORD Attributes = GetFileAttributesA(Path);
-  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace
-
 bool AddShortcutActionExec(PChar Folder, PChar Target, PChar Arguments, PChar Name,
                            PChar Description, PChar ResultVar) {
   if (!FolderExists(Folder) || !(FolderExists(Target) || FileExists(Target)))

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <exception>
-#include <new>
 #include <string>
 
 #include "UUtilities.h"
@@ -42,10 +41,8 @@ bool RunDialogAction(const std::string& ResultVar, F&& Body) {
   std::string Failure;
   try {
     return Body();
-  } catch (const std::bad_alloc&) {
-    Failure = "Out of memory";
   } catch (const std::exception& Error) {
-    Failure = Error.what();
+    Failure = CaughtErrorText(Error);
   }
   SetLastErrorText(Failure);
   SetHostVariable(ResultVar, SFalse);

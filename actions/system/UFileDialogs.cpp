@@ -164,10 +164,7 @@ int HimetricToPixels(OLE_XSIZE_HIMETRIC Himetric, int Dpi) {
 void ShowPicture(HWND Child, TPicturePreview& Preview, const std::string& Path) {
   if (Path == Preview.Path) return;
   Preview.Path = Path;
-  const DWORD Attributes = GetFileAttributesA(Path.c_str());
-  const bool IsFile = Attributes != INVALID_FILE_ATTRIBUTES &&
-                      !(Attributes & FILE_ATTRIBUTE_DIRECTORY);
-  Preview.Picture = IsFile ? LoadPicture(Path) : TComPtr<IPicture>();
+  Preview.Picture = FileExists(Path) ? LoadPicture(Path) : TComPtr<IPicture>();
   std::string SizeText = "(None)";
   if (Preview.Picture) {
     OLE_XSIZE_HIMETRIC W = 0;

@@ -10,15 +10,6 @@
 
 namespace xt {
 
-namespace {
-
-bool FolderExists(const std::string& Path) {
-  const DWORD Attributes = GetFileAttributesA(Path.c_str());
-  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace
-
 TCoTaskMem PathToPidl(const std::wstring& Path) {
   TComPtr<IShellFolder> Desktop;
   if (FAILED(SHGetDesktopFolder(Desktop.Receive())) || !Desktop) return {};
