@@ -40,8 +40,7 @@ bool AddShortcutActionExec(PChar Folder, PChar Target, PChar Arguments, PChar Na
   Result = File->Save(ToWide(LinkName).c_str(), FALSE);
   if (FAILED(Result)) return ReportFailure(ResultVar, ErrorCodeText(static_cast<uint32_t>(Result)));
   if (!FileExists(LinkName)) return ReportFailure(ResultVar, LastSystemErrorText());
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

@@ -68,8 +68,7 @@ bool FilesToClipboardActionExec(PChar PathList, PChar ResultVar) {
   std::string ErrorText;
   if (!Files.empty() && !CopyFilesToClipboard(Files, ErrorText))
     return ReportFailure(ResultVar, ErrorText);
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

@@ -118,8 +118,7 @@ bool GetFileIconActionExec(PChar FileName, PChar IconFileName, PChar ResultVar) 
   std::string ErrorText;
   if (!SaveAssociatedIcon(FileName, IconFileName, ErrorText))
     return ReportFailure(ResultVar, ErrorText);
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

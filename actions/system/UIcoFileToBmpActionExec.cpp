@@ -100,8 +100,7 @@ bool IcoFileToBmpActionExec(PChar IconFileName, PChar BitmapFileName, PChar Resu
   std::string ErrorText;
   if (!IconFileToBitmapFile(IconFileName, BitmapFileName, ErrorText))
     return ReportFailure(ResultVar, ErrorText);
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

@@ -26,8 +26,7 @@ bool ScreenAreaShotActionExec(PChar SelectingColour, PChar SelectedColour,
   }
   const TBitmapSave Saved = SaveBitmapFile(Path, Area.Bitmap.Get());
   if (!Saved.Ok) return ReportFailure(ResultVar, SystemErrorText(Saved.ErrorCode));
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

@@ -23,8 +23,7 @@ bool ShowShellAbout(const std::string& Title, const std::string& Text,
 
 bool ShellAboutActionExec(PChar Title, PChar Text, PChar Other, PChar ResultVar) {
   if (!ShowShellAbout(Title, Text, Other)) return ReportFailure(ResultVar, LastSystemErrorText());
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

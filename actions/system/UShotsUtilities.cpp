@@ -69,8 +69,7 @@ bool SaveDesktopShot(const std::string& Path) {
 
 bool FinishShot(bool Saved, uint32_t Error, PChar ResultVar) {
   if (!Saved) return ReportFailure(ResultVar, SystemErrorText(Error));
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

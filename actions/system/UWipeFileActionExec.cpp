@@ -10,8 +10,7 @@ bool WipeFileActionExec(PChar FileName, PChar Passes, PChar ResultVar) {
   const uint8_t PassCount = static_cast<uint8_t>(IntegerTextOr(Passes, 1) & 0xFF);
   if (const uint32_t Error = WipeFile(FileName, PassCount))
     return ReportFailure(ResultVar, CannotOpenFileText(FileName, Error));
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt

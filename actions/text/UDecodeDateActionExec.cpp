@@ -12,8 +12,7 @@ bool DecodeDateActionExec(PChar DateText, PChar YearVar, PChar MonthVar,
     SetHostVariable(YearVar, std::to_string(Date.Year));
     SetHostVariable(MonthVar, std::to_string(Date.Month));
     SetHostVariable(DayVar, std::to_string(Date.Day));
-    SetHostVariable(ResultVar, STrue);
-    return true;
+    return ReportSuccess(ResultVar);
   });
 }
 

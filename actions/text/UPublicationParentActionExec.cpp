@@ -96,8 +96,7 @@ bool PublicationParentActionExec(PChar StartedBeforeVar, PChar ParentPathVar,
   }
   SetHostVariable(StartedBeforeVar, BoolText(StartedBefore));
   SetHostVariable(ParentPathVar, Path);
-  SetHostVariable(ResultVar, STrue);
-  return true;
+  return ReportSuccess(ResultVar);
 }
 
 }  // namespace xt
